@@ -18,6 +18,14 @@ figures are taken from outside the programs:
 - idle CPU: utime + stime from /proc/PID/stat, in clock ticks, over two
   seconds with no input.
 
+Then one instrumented launch (bench/startup/mindora_phases, the program's
+start reporting the end of each step on the clock the launch is stamped
+with) shows where the time to the first frame goes.
+
+Timing on a machine that other programs keep busy measures them too: the
+load averages are printed before and after, and the processor time of each
+step beside its wall time.
+
 usage: bench/startup.py BUILD_DIR [--rounds N]
 """
 
@@ -84,6 +92,13 @@ class XEvent(ctypes.Union):
     ]
 
 
+# Xlib's default error handler ends the process. A window may be gone, or be
+# an input-only window that DAMAGE refuses, by the time we watch it; such an
+# error only means that there is nothing to watch.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+ignore_error = ERROR_HANDLER(lambda display, error: 0)
+
+
 def load_xlib():
     xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
@@ -96,6 +111,8 @@ def load_xlib():
     xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
     xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XSetErrorHandler.restype = ctypes.c_void_p
+    xlib.XSetErrorHandler.argtypes = [ERROR_HANDLER]
     damage = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
     damage.XDamageQueryExtension.argtypes = [
         ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
@@ -130,6 +147,7 @@ class MapWatcher:
 
     def __init__(self, display):
         self.xlib, self.damage = load_xlib()
+        self.xlib.XSetErrorHandler(ignore_error)
         self.dpy = self.xlib.XOpenDisplay(display.encode())
         if not self.dpy:
             sys.exit("cannot open display " + display)
@@ -192,10 +210,15 @@ def resident_kib(pid):
     raise RuntimeError("no VmRSS")
 
 
-def run_once(binary, display, watcher):
-    """(startup ms, first frame ms, resident KiB, idle CPU ticks) of one launch."""
+def program_environment(display):
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+def run_once(binary, display, watcher):
+    """(startup ms, first frame ms, resident KiB, idle CPU ticks) of one launch."""
+    env = program_environment(display)
     watcher.drain()
     start = time.perf_counter()
     program = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
@@ -217,22 +240,84 @@ def run_once(binary, display, watcher):
         program.wait()
 
 
+# The steps mindora_phases reports, in order, and what each covers.
+PHASES = [
+    ("main", "process start, libraries loaded"),
+    ("QApplication", "QApplication (display, style, platform)"),
+    ("application", "application name and icon"),
+    ("Tahoma", "Tahoma loaded"),
+    ("title picture", "start window: title picture"),
+    ("start window", "start window: its other controls"),
+    ("show", "show()"),
+    ("first frame", "first frame painted and flushed"),
+    ("other windows", "the other four windows (after the frame)"),
+]
+
+
+def run_phases(binary, display, watcher):
+    """The steps of one launch as (step, wall ms since launch, CPU ms since
+    launch), and the first frame as the X server saw it (ms since launch)."""
+    env = program_environment(display)
+    watcher.drain()
+    start = time.perf_counter()
+    program = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL)
+    try:
+        mapped, drawn = watcher.wait_for_window(start + MAP_TIMEOUT_SECONDS)
+        if drawn is None:
+            sys.exit(f"{binary}: no window drawn within {MAP_TIMEOUT_SECONDS:.0f} s")
+        steps = []
+        deadline = time.perf_counter() + MAP_TIMEOUT_SECONDS
+        while len(steps) < len(PHASES) and time.perf_counter() < deadline:
+            line = program.stdout.readline()
+            if not line:
+                break
+            wall_ns, cpu_ns, step = line.decode().rstrip("\n").split(" ", 2)
+            # perf_counter() is CLOCK_MONOTONIC on Linux, as the program's stamps.
+            steps.append((step, int(wall_ns) / 1e6 - start * 1000.0, int(cpu_ns) / 1e6))
+        return steps, (drawn - start) * 1000.0
+    finally:
+        program.send_signal(signal.SIGTERM)
+        program.wait()
+
+
+def print_phases(steps, drawn):
+    names = dict(PHASES)
+    print(f"\nsteps of one instrumented launch (ms):")
+    print(f"  {'step':44}{'ends at':>9}{'wall':>8}{'CPU':>8}")
+    last_wall, last_cpu = 0.0, 0.0
+    for step, wall, cpu in steps:
+        if step == "other windows":
+            print(f"  {'first frame seen by the X server':44}{drawn:>9.1f}")
+        print(f"  {names.get(step, step):44}{wall:>9.1f}{wall - last_wall:>8.1f}"
+              f"{cpu - last_cpu:>8.1f}")
+        last_wall, last_cpu = wall, cpu
+
+
+def load_average():
+    with open("/proc/loadavg") as load:
+        return " ".join(load.read().split()[:3])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", help="build directory holding ui/mindora and bench/startup/mindora_floor")
-    parser.add_argument("--rounds", type=int, default=15, help="launches of each program (at least 10)")
+    parser.add_argument("--rounds", type=int, default=15, help="launches of each program (at least 15)")
     args = parser.parse_args()
-    if args.rounds < 10:
-        parser.error("at least 10 rounds")
+    if args.rounds < 15:
+        parser.error("at least 15 rounds")
 
     programs = {
         "floor": os.path.join(args.build, "bench", "startup", "mindora_floor"),
         "mindora": os.path.join(args.build, "ui", "mindora"),
     }
-    for path in programs.values():
+    phases = os.path.join(args.build, "bench", "startup", "mindora_phases")
+    for path in [*programs.values(), phases]:
         if not os.access(path, os.X_OK):
-            sys.exit(f"missing {path}: build the targets mindora and mindora_floor first")
+            sys.exit(f"missing {path}: build the targets mindora, mindora_floor and "
+                     "mindora_phases first")
 
+    load_before = load_average()
     server, display = start_xvfb()
     try:
         watcher = MapWatcher(display)
@@ -247,6 +332,7 @@ def main():
                 order.reverse()
             for name, path in order:
                 results[name].append(run_once(path, display, watcher))
+        steps, drawn = run_phases(phases, display, watcher)
     finally:
         server.terminate()
         server.wait()
@@ -254,25 +340,33 @@ def main():
     def median(name, index):
         return statistics.median(r[index] for r in results[name])
 
-    print(f"{args.rounds} launches of each on Xvfb {display}, medians "
+    print(f"{args.rounds} launches of each on Xvfb {display}, alternating, medians "
           f"(settle {SETTLE_SECONDS:g} s, idle {IDLE_SECONDS:g} s, {os.sysconf('SC_CLK_TCK')} ticks/s)")
+    print(f"load averages before: {load_before}, after: {load_average()} "
+          f"({os.cpu_count()} processors)")
     print(f"{'':28}{'floor':>10}{'mindora':>10}{'ratio':>8}  target")
-    rows = [("startup to map (ms)", 0, 1.10), ("startup to first frame (ms)", 1, 1.10),
-            ("resident memory (KiB)", 2, 1.15), ("idle CPU (ticks / 2 s)", 3, None)]
+    # The window mapped is shown for the story; what the player waits for is
+    # the first frame.
+    rows = [("startup to map (ms)", 0, None), ("startup to first frame (ms)", 1, 1.10),
+            ("resident memory (KiB)", 2, 1.15), ("idle CPU (ticks / 2 s)", 3, 0)]
     for label, index, limit in rows:
         floor, mindora = median("floor", index), median("mindora", index)
         if limit is None:
+            ratio = f"{mindora / floor:.3f}"
+            target = verdict = ""
+        elif limit == 0:
             ratio = "-"
-            verdict = "holds" if max(r[index] for r in results["mindora"]) == 0 else "misses"
+            verdict = ": holds" if max(r[index] for r in results["mindora"]) == 0 else ": misses"
             target = "zero in every launch"
         else:
             ratio = f"{mindora / floor:.3f}"
-            verdict = "holds" if mindora <= limit * floor else "misses"
+            verdict = ": holds" if mindora <= limit * floor else ": misses"
             target = f"<= {limit:.2f} x floor"
-        print(f"{label:28}{floor:>10.1f}{mindora:>10.1f}{ratio:>8}  {target}: {verdict}")
+        print(f"{label:28}{floor:>10.1f}{mindora:>10.1f}{ratio:>8}  {target}{verdict}")
     for name in programs:
-        startups = sorted(r[0] for r in results[name])
-        print(f"{name} startup ms, sorted: " + " ".join(f"{t:.1f}" for t in startups))
+        frames = sorted(r[1] for r in results[name])
+        print(f"{name} first frame ms, sorted: " + " ".join(f"{t:.1f}" for t in frames))
+    print_phases(steps, drawn)
 
 
 if __name__ == "__main__":

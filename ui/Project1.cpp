@@ -6,7 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    createForms();
+    createStartWindow();
     Mindora->show();
     const int result = QApplication::exec();
     destroyForms();

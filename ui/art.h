@@ -1,9 +1,22 @@
 #pragma once
 
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
-// Renders one of our SVG pictures (":/art/<name>.svg") at a size in
-// device-independent pixels, sharp on high-density screens.
+// One of our pictures (":/art/<name>.svg") at a size in device-independent
+// pixels, sharp on high-density screens: the build's drawing of it where the
+// build made one at that size, else drawn from the SVG now.
 QPixmap art(const QString &name, QSize size);
+
+// The program's icon, from the same pictures.
+QIcon artIcon(const QString &name);
+
+// The build's drawing of a picture at a size in device pixels, sharing the
+// program's bytes; a null image where the build drew none at that size.
+QImage artDrawnAhead(const QString &name, QSize pixels);
+
+// A picture drawn from its SVG now, at a size in device pixels.
+QImage artDrawnNow(const QString &name, QSize pixels);

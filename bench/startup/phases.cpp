@@ -1,0 +1,44 @@
+#include "Unit1.h"
+#include "application.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+long long nanoseconds(clockid_t clock)
+{
+    timespec now;
+    clock_gettime(clock, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Prints a step's end on CLOCK_MONOTONIC, the clock the driver stamps the
+// launch with, so that each step can be placed from the launch on, and the
+// processor time spent so far, which other programs on the machine do not
+// inflate.
+void mark(const char *step)
+{
+    const long long cpu = nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    std::printf("%lld %lld %s\n", nanoseconds(CLOCK_MONOTONIC), cpu, step);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+// The program's start as ui/Project1.cpp does it, reporting its steps.
+int main(int argc, char *argv[])
+{
+    mark("main");
+    setStartupMark(mark);
+    QApplication application(argc, argv);
+    mark("QApplication");
+    createStartWindow();
+    Mindora->show();
+    mark("show");
+    const int result = QApplication::exec();
+    destroyForms();
+    return result;
+}
