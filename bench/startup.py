@@ -44,6 +44,8 @@ CREATE_NOTIFY = 16
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 DAMAGE_REPORT_NON_EMPTY = 3
+ALL_PLANES = 0xFFFFFFFF
+Z_PIXMAP = 2
 SETTLE_SECONDS = 1.0
 IDLE_SECONDS = 2.0
 MAP_TIMEOUT_SECONDS = 20.0
@@ -82,6 +84,23 @@ class XDamageNotifyEvent(ctypes.Structure):
     ]
 
 
+class XImage(ctypes.Structure):
+    _fields_ = [
+        ("width", ctypes.c_int),
+        ("height", ctypes.c_int),
+        ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_void_p),
+        ("byte_order", ctypes.c_int),
+        ("bitmap_unit", ctypes.c_int),
+        ("bitmap_bit_order", ctypes.c_int),
+        ("bitmap_pad", ctypes.c_int),
+        ("depth", ctypes.c_int),
+        ("bytes_per_line", ctypes.c_int),
+        ("bits_per_pixel", ctypes.c_int),
+    ]
+
+
 class XEvent(ctypes.Union):
     _fields_ = [
         ("type", ctypes.c_int),
@@ -111,6 +130,10 @@ def load_xlib():
     xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
     xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+    xlib.XGetImage.restype = ctypes.POINTER(XImage)
+    xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                               ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     xlib.XSetErrorHandler.restype = ctypes.c_void_p
     xlib.XSetErrorHandler.argtypes = [ERROR_HANDLER]
     damage = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
@@ -188,11 +211,28 @@ class MapWatcher:
                     mapped, window = now, event.xmap.window
                 elif (event.type == self.damage_notify and mapped is not None
                       and event.xdamage.drawable == window):
+                    self.window = window
                     return mapped, now
             left = deadline - time.perf_counter()
             if left <= 0:
                 return mapped, None
             select.select([self.fd], [], [], left)
+
+
+    def contents(self):
+        """The pixels of the window last watched, as bytes."""
+        width, height = ctypes.c_uint(), ctypes.c_uint()
+        other = [ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int(), ctypes.c_uint(), ctypes.c_uint()]
+        self.xlib.XGetGeometry(self.dpy, self.window, ctypes.byref(other[0]),
+                               ctypes.byref(other[1]), ctypes.byref(other[2]),
+                               ctypes.byref(width), ctypes.byref(height),
+                               ctypes.byref(other[3]), ctypes.byref(other[4]))
+        image = self.xlib.XGetImage(self.dpy, self.window, 0, 0, width, height,
+                                    ALL_PLANES, Z_PIXMAP)
+        if not image:
+            return b""
+        return ctypes.string_at(image.contents.data,
+                                image.contents.bytes_per_line * image.contents.height)
 
 
 def cpu_ticks(pid):
@@ -256,7 +296,9 @@ PHASES = [
 
 def run_phases(binary, display, watcher):
     """The steps of one launch as (step, wall ms since launch, CPU ms since
-    launch), and the first frame as the X server saw it (ms since launch)."""
+    launch), the first frame as the X server saw it (ms since launch), and
+    whether that frame was the whole window: its pixels, read as soon as the
+    first drawing is reported, against the pixels once the program is idle."""
     env = program_environment(display)
     watcher.drain()
     start = time.perf_counter()
@@ -266,22 +308,28 @@ def run_phases(binary, display, watcher):
         mapped, drawn = watcher.wait_for_window(start + MAP_TIMEOUT_SECONDS)
         if drawn is None:
             sys.exit(f"{binary}: no window drawn within {MAP_TIMEOUT_SECONDS:.0f} s")
+        first_frame = watcher.contents()
         steps = []
         deadline = time.perf_counter() + MAP_TIMEOUT_SECONDS
-        while len(steps) < len(PHASES) and time.perf_counter() < deadline:
+        while len(steps) < len(PHASES):
+            left = deadline - time.perf_counter()
+            if left <= 0 or not select.select([program.stdout], [], [], left)[0]:
+                break
             line = program.stdout.readline()
             if not line:
                 break
             wall_ns, cpu_ns, step = line.decode().rstrip("\n").split(" ", 2)
             # perf_counter() is CLOCK_MONOTONIC on Linux, as the program's stamps.
             steps.append((step, int(wall_ns) / 1e6 - start * 1000.0, int(cpu_ns) / 1e6))
-        return steps, (drawn - start) * 1000.0
+        time.sleep(SETTLE_SECONDS)
+        complete = first_frame == watcher.contents()
+        return steps, (drawn - start) * 1000.0, complete
     finally:
         program.send_signal(signal.SIGTERM)
         program.wait()
 
 
-def print_phases(steps, drawn):
+def print_phases(steps, drawn, complete):
     names = dict(PHASES)
     print(f"\nsteps of one instrumented launch (ms):")
     print(f"  {'step':44}{'ends at':>9}{'wall':>8}{'CPU':>8}")
@@ -292,6 +340,8 @@ def print_phases(steps, drawn):
         print(f"  {names.get(step, step):44}{wall:>9.1f}{wall - last_wall:>8.1f}"
               f"{cpu - last_cpu:>8.1f}")
         last_wall, last_cpu = wall, cpu
+    print("  the first frame " + ("is the whole window, as it stays"
+                                  if complete else "differs from the window once idle: INCOMPLETE"))
 
 
 def load_average():
@@ -332,7 +382,7 @@ def main():
                 order.reverse()
             for name, path in order:
                 results[name].append(run_once(path, display, watcher))
-        steps, drawn = run_phases(phases, display, watcher)
+        steps, drawn, complete = run_phases(phases, display, watcher)
     finally:
         server.terminate()
         server.wait()
@@ -366,7 +416,7 @@ def main():
     for name in programs:
         frames = sorted(r[1] for r in results[name])
         print(f"{name} first frame ms, sorted: " + " ".join(f"{t:.1f}" for t in frames))
-    print_phases(steps, drawn)
+    print_phases(steps, drawn, complete)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,10 @@
 #include "art.h"
 
-#include "render.h"
+#include "raw.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QResource>
 
 #include <cstring>
@@ -91,7 +92,12 @@ QImage artDrawnAhead(const QString &name, QSize pixels)
 
 QImage artDrawnNow(const QString &name, QSize pixels)
 {
-    return renderSvg(QStringLiteral(":/art/%1.svg").arg(name), pixels);
+    // Through Qt's SVG image plugin rather than a link to Qt's SVG library,
+    // whose loading alone would add 2 % to every start; the plugin loads it
+    // only on a screen whose density the build drew nothing for.
+    QImageReader reader(QStringLiteral(":/art/%1.svg").arg(name));
+    reader.setScaledSize(pixels);
+    return reader.read();
 }
 
 QPixmap art(const QString &name, QSize size)

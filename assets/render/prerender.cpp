@@ -1,3 +1,4 @@
+#include "raw.h"
 #include "render.h"
 
 #include <QFile>

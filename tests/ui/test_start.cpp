@@ -1,7 +1,8 @@
-// The start: the pictures drawn by the build are the pictures the SVG gives,
-// pixel for pixel, and the windows show them; the start window comes first
-// and the other four exist before any input can need them. Run at 1 and at
-// 2 device pixels per pixel (QT_SCALE_FACTOR=2).
+// The start: the pictures drawn by the build are the pictures the program drew
+// from its SVGs, pixel for pixel, and the windows show them; at any other
+// density the program still draws them so; the start window comes first and
+// the other four exist before any input can need them. Run at 1 and at 2
+// device pixels per pixel (QT_SCALE_FACTOR=2).
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -11,6 +12,7 @@
 #include "application.h"
 #include "art.h"
 #include "picture.h"
+#include "render.h"
 #include "window_test.h"
 
 #include <QDir>
@@ -49,6 +51,12 @@ QString difference(const QImage &drawn, const QImage &expected)
         .arg(b.pixel(first), 8, 16, QLatin1Char('0'));
 }
 
+// A picture as the program drew it before the build drew its pictures.
+QImage svg(const QString &name, QSize pixels)
+{
+    return renderSvg(QStringLiteral(":/art/%1.svg").arg(name), pixels);
+}
+
 // Whether a pixmap shows the build's drawing itself, not a copy or a new drawing.
 bool showsTheDrawing(const QPixmap &pixmap, const QString &name)
 {
@@ -68,6 +76,8 @@ private slots:
 
     void drawingsAreTheSvgs_data();
     void drawingsAreTheSvgs();
+    void otherDensitiesDrawTheSvgs_data();
+    void otherDensitiesDrawTheSvgs();
     void windowsShowTheDrawings();
     void iconIsTheSvgIcon_data();
     void iconIsTheSvgIcon();
@@ -111,7 +121,29 @@ void Start::drawingsAreTheSvgs()
 
     const QImage drawn = artDrawnAhead(name, pixels);
     QVERIFY(!drawn.isNull());
-    const QString differs = difference(drawn, artDrawnNow(name, pixels));
+    const QString differs = difference(drawn, svg(name, pixels));
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// Sizes the build drew nothing for: 1.5 and 3 device pixels per pixel.
+void Start::otherDensitiesDrawTheSvgs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("pixels");
+
+    QTest::newRow("title at 1.5") << QStringLiteral("naslov") << QSize(998, 639);
+    QTest::newRow("tile at 1.5") << QStringLiteral("tobrik") << QSize(68, 68);
+    QTest::newRow("ball at 3") << QStringLiteral("tacno") << QSize(114, 120);
+    QTest::newRow("icon at 1.5") << QStringLiteral("mindora") << QSize(24, 24);
+}
+
+void Start::otherDensitiesDrawTheSvgs()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, pixels);
+
+    QVERIFY(artDrawnAhead(name, pixels).isNull());
+    const QString differs = difference(artDrawnNow(name, pixels), svg(name, pixels));
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The raw form in which the build stores a drawn picture: this header, then
+// the rows, in the byte order of the machine that builds and runs it.
+struct RawPictureHeader
+{
+    quint32 width;
+    quint32 height;
+    quint32 format; // a QImage::Format of 32 bits per pixel
+    quint32 reserved;
+};
