@@ -26,6 +26,8 @@ Timing on a machine that other programs keep busy measures them too: the
 load averages are printed before and after, and the processor time of each
 step beside its wall time.
 
+Both run with a session bus of their own, as on a desktop.
+
 usage: bench/startup.py BUILD_DIR [--rounds N]
 """
 
@@ -164,6 +166,25 @@ def start_xvfb():
     return server, ":" + number.decode().strip()
 
 
+def start_session_bus():
+    """A private D-Bus session bus, as a desktop session has one; returns
+    (process, address). Without one, Qt has libdbus start dbus-launch on
+    every launch to look for a bus, which costs time a desktop does not."""
+    read_end, write_end = os.pipe()
+    bus = subprocess.Popen(
+        ["dbus-daemon", "--session", "--nofork", "--print-address=" + str(write_end)],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    address = b""
+    while not address.endswith(b"\n"):
+        chunk = os.read(read_end, 256)
+        if not chunk:
+            sys.exit("dbus-daemon did not start")
+        address += chunk
+    os.close(read_end)
+    return bus, address.decode().strip()
+
+
 class MapWatcher:
     """Reports when the X server maps a top-level window, and when it is
     first drawn into."""
@@ -251,7 +272,7 @@ def resident_kib(pid):
 
 
 def program_environment(display):
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS=BUS[0])
     env.pop("WAYLAND_DISPLAY", None)
     return env
 
@@ -279,6 +300,9 @@ def run_once(binary, display, watcher):
         program.send_signal(signal.SIGTERM)
         program.wait()
 
+
+# The session bus address the programs are given.
+BUS = [""]
 
 # The steps mindora_phases reports, in order, and what each covers.
 PHASES = [
@@ -311,14 +335,17 @@ def run_phases(binary, display, watcher):
         first_frame = watcher.contents()
         steps = []
         deadline = time.perf_counter() + MAP_TIMEOUT_SECONDS
-        while len(steps) < len(PHASES):
+        output = b""
+        while output.count(b"\n") < len(PHASES):
             left = deadline - time.perf_counter()
             if left <= 0 or not select.select([program.stdout], [], [], left)[0]:
                 break
-            line = program.stdout.readline()
-            if not line:
+            chunk = os.read(program.stdout.fileno(), 4096)
+            if not chunk:
                 break
-            wall_ns, cpu_ns, step = line.decode().rstrip("\n").split(" ", 2)
+            output += chunk
+        for line in output.decode().splitlines():
+            wall_ns, cpu_ns, step = line.split(" ", 2)
             # perf_counter() is CLOCK_MONOTONIC on Linux, as the program's stamps.
             steps.append((step, int(wall_ns) / 1e6 - start * 1000.0, int(cpu_ns) / 1e6))
         time.sleep(SETTLE_SECONDS)
@@ -369,6 +396,7 @@ def main():
 
     load_before = load_average()
     server, display = start_xvfb()
+    bus, BUS[0] = start_session_bus()
     try:
         watcher = MapWatcher(display)
         # One launch each to warm the page cache and fontconfig's cache.
@@ -384,6 +412,8 @@ def main():
                 results[name].append(run_once(path, display, watcher))
         steps, drawn, complete = run_phases(phases, display, watcher)
     finally:
+        bus.terminate()
+        bus.wait()
         server.terminate()
         server.wait()
 
