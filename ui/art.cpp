@@ -19,10 +19,11 @@ QImage artImage(const QString &name, QSize pixels)
     return image.isNull() ? artDrawnNow(name, pixels) : image;
 }
 
-// An icon that hands the window system the build's drawings: drawing the SVG
-// icon at the four sizes Qt sends to the window system would cost a few
-// milliseconds of every start. Anything else (other modes and states) the
-// SVG icon answers, as before.
+// An icon that hands the window system the build's drawings: finding Qt's
+// SVG icon plugin and drawing the SVG icon at the four sizes Qt sends to the
+// window system cost every start some 12 million instructions, a fifth of a
+// bare Qt window's whole start. Anything else (other sizes, modes and
+// states) the SVG icon answers, as before.
 class ArtIconEngine : public QIconEngine
 {
 public:
