@@ -4,6 +4,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "application.h"
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "picture.h"
 #include "random.h"
@@ -17,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+
+using namespace mindora;
 
 namespace {
 

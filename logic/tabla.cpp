@@ -1,5 +1,7 @@
 #include "tabla.h"
 
+namespace mindora {
+
 namespace {
 
 std::string oznakaPolja(int kolona, int red)
@@ -109,3 +111,5 @@ void otkrijSve(Tabla &tabla)
     for (int kolona = 1; kolona <= brojKolona; ++kolona)
         otvoriPojmoveKolone(tabla, kolona);
 }
+
+} // namespace mindora

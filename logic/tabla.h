@@ -3,10 +3,13 @@
 #include "katalog.h"
 
 #include <string>
+#include <string_view>
+
+namespace mindora {
 
 // Column letters, in the order every list of columns takes them.
 inline const OneBased<std::string, brojKolona> slovaKolona{{"A", "B", "V", "G"}};
-inline const std::string nepoznatoKonacno = "???";
+inline constexpr std::string_view nepoznatoKonacno = "???";
 
 // The association board as the player sees it.
 struct Tabla
@@ -30,3 +33,5 @@ void zatvoriKolonu(Tabla &tabla, int kolona);
 void otvoriKonacno(Tabla &tabla);
 void zatvoriKonacno(Tabla &tabla);
 void otkrijSve(Tabla &tabla);
+
+} // namespace mindora

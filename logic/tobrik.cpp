@@ -2,7 +2,10 @@
 
 #include "random.h"
 
+#include <algorithm>
 #include <limits>
+
+namespace mindora {
 
 namespace {
 
@@ -12,11 +15,7 @@ constexpr std::int32_t krajRunde = 7;
 
 bool redPun(const TobrikRunda &runda)
 {
-    for (int k = 1; k <= brojPolja; ++k) {
-        if (runda.izbor[k] <= 0)
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(runda.izbor, [](std::int32_t s) { return s > 0; });
 }
 
 void prikaziKombinaciju(const TobrikRunda &runda, PrikazTobrik &prikaz)
@@ -54,7 +53,7 @@ void izaberiSimbol(TobrikRunda &runda, PrikazTobrik &prikaz, Simbol s)
     if (runda.pokusaj <= brojRedova && runda.pozicija <= brojPolja)
         prikaz.prikaziPolje(runda.pokusaj, runda.pozicija, s);
     if (runda.pozicija <= brojPolja)
-        runda.izbor[runda.pozicija] = s;
+        runda.izbor[runda.pozicija] = kod(s);
     if (runda.pokusaj <= brojRedova && redPun(runda))
         prikaz.dugmeProvere(true);
     // Picks in a full row go on counting; held at the top so that endless
@@ -68,7 +67,7 @@ void obrisiPolje(TobrikRunda &runda, PrikazTobrik &prikaz, int red, int kolona)
     if (red != runda.pokusaj)
         return;
     runda.pozicija = kolona;
-    runda.izbor[kolona] = nijedan;
+    runda.izbor[kolona] = kod(Simbol::nijedan);
     prikaz.dugmeProvere(false);
     prikaz.isprazniPolje(red, kolona);
 }
@@ -120,3 +119,5 @@ void otkrijResenje(TobrikRunda &runda, PrikazTobrik &prikaz)
     runda.pokusaj = krajRunde;
     prikaziKombinaciju(runda, prikaz);
 }
+
+} // namespace mindora

@@ -10,6 +10,8 @@
 
 #include <array>
 
+using namespace mindora;
+
 TFTobrik *FTobrik = nullptr;
 
 namespace {
@@ -121,7 +123,7 @@ PictureBox &TFTobrik::slika(const QString &name) const
 
 PictureBox &TFTobrik::simbol(Simbol s) const
 {
-    return slika(QLatin1Char('i') + QString::fromLatin1(simboli[s - 1]));
+    return slika(QLatin1Char('i') + QString::fromLatin1(simboli[kod(s) - 1]));
 }
 
 void TFTobrik::FormShow()
@@ -146,32 +148,32 @@ void TFTobrik::Button2Click()
 
 void TFTobrik::itobrikClick()
 {
-    izaberiSimbol(runda_, prikaz(), tobrik);
+    izaberiSimbol(runda_, prikaz(), Simbol::tobrik);
 }
 
 void TFTobrik::itrefClick()
 {
-    izaberiSimbol(runda_, prikaz(), tref);
+    izaberiSimbol(runda_, prikaz(), Simbol::tref);
 }
 
 void TFTobrik::ipikClick()
 {
-    izaberiSimbol(runda_, prikaz(), pik);
+    izaberiSimbol(runda_, prikaz(), Simbol::pik);
 }
 
 void TFTobrik::ihercClick()
 {
-    izaberiSimbol(runda_, prikaz(), herc);
+    izaberiSimbol(runda_, prikaz(), Simbol::herc);
 }
 
 void TFTobrik::ikaroClick()
 {
-    izaberiSimbol(runda_, prikaz(), karo);
+    izaberiSimbol(runda_, prikaz(), Simbol::karo);
 }
 
 void TFTobrik::izvezdaClick()
 {
-    izaberiSimbol(runda_, prikaz(), zvezda);
+    izaberiSimbol(runda_, prikaz(), Simbol::zvezda);
 }
 
 void TFTobrik::Button1Click()

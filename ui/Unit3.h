@@ -8,7 +8,7 @@ class QPushButton;
 
 // The Tobrik window: owns the program's one round and draws what the round
 // asks for by copying pictures between its picture controls.
-class TFTobrik : public Form, private PrikazTobrik
+class TFTobrik : public Form, private mindora::PrikazTobrik
 {
     Q_OBJECT
 
@@ -33,25 +33,25 @@ private:
     void izvezdaClick();
 
     // The requests of the round, carried out on the controls.
-    void prikaziPolje(int red, int kolona, Simbol s) override;
+    void prikaziPolje(int red, int kolona, mindora::Simbol s) override;
     void isprazniPolje(int red, int kolona) override;
     void klinPitanje(int red, int k) override;
     void klinTacan(int red, int k) override;
     void klinDelimican(int red, int k) override;
-    void prikaziResenje(int k, Simbol s) override;
+    void prikaziResenje(int k, mindora::Simbol s) override;
     void isprazniResenje(int k) override;
     void natpisResenja(bool vidljiv) override;
     void dugmeProvere(bool vidljivo) override;
     void spustiProveru() override;
     void vratiProveruNaPrviRed() override;
 
-    PrikazTobrik &prikaz() { return *this; }
+    mindora::PrikazTobrik &prikaz() { return *this; }
     // The picture control of that name: "i" + row + column, "p" + row + peg,
     // "z" + tile, a palette control or a template.
     PictureBox &slika(const QString &name) const;
-    PictureBox &simbol(Simbol s) const;
+    PictureBox &simbol(mindora::Simbol s) const;
 
-    TobrikRunda runda_;
+    mindora::TobrikRunda runda_;
     QPushButton *provera_ = nullptr;
     QWidget *res_ = nullptr;
 };

@@ -11,6 +11,8 @@
 #include <array>
 #include <limits>
 
+using namespace mindora;
+
 TFasoc *Fasoc = nullptr;
 
 namespace {
@@ -130,7 +132,7 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
     }
 
     const QRect mestoKonacnog{{248, 360}, dugmeKonacnog};
-    konacno_ = addButton(QStringLiteral("konacno"), QString::fromStdString(nepoznatoKonacno),
+    konacno_ = addButton(QStringLiteral("konacno"), QString::fromUtf8(nepoznatoKonacno),
                          mestoKonacnog, tahoma(19));
     connect(konacno_, &QPushButton::clicked, this, &TFasoc::konacnoClick);
     kedit_ = editor(QStringLiteral("kedit"), mestoKonacnog, konacno_);

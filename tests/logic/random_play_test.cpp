@@ -2,6 +2,7 @@
 // player can reach, with the state checked against the rules after each one.
 // MINDORA_SEED=<number> replays or explores another sequence.
 
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "random.h"
 #include "recording_view.h"
@@ -21,6 +22,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+
+using namespace mindora;
 
 namespace {
 
@@ -128,7 +131,7 @@ struct TobrikStep
 bool rowFull(const TobrikRunda &r)
 {
     for (int k = 1; k <= brojPolja; ++k) {
-        if (r.izbor[k] == nijedan)
+        if (r.izbor[k] == kod(Simbol::nijedan))
             return false;
     }
     return true;
@@ -138,7 +141,7 @@ std::string shown(const OneBased<std::int32_t, brojPolja> &values)
 {
     std::string s;
     for (int k = 1; k <= brojPolja; ++k)
-        s += values[k] == nijedan ? '_' : static_cast<char>('0' + values[k]);
+        s += values[k] == kod(Simbol::nijedan) ? '_' : static_cast<char>('0' + values[k]);
     return s;
 }
 
@@ -194,9 +197,9 @@ void checkRound(const TobrikStep &step, const TobrikSnapshot &before, const Tobr
                 const RecordingView &v, Report &report)
 {
     for (int k = 1; k <= brojPolja; ++k) {
-        if (r.izbor[k] < nijedan || r.izbor[k] > zvezda)
+        if (r.izbor[k] < kod(Simbol::nijedan) || r.izbor[k] > kod(Simbol::zvezda))
             report.fail() << "izbor[" << k << "] = " << r.izbor[k] << ", not 0..6";
-        if (r.kombinacija[k] < tobrik || r.kombinacija[k] > zvezda)
+        if (r.kombinacija[k] < kod(Simbol::tobrik) || r.kombinacija[k] > kod(Simbol::zvezda))
             report.fail() << "kombinacija[" << k << "] = " << r.kombinacija[k] << ", not 1..6";
     }
     if (r.pokusaj < 1 || r.pokusaj > 8)
@@ -279,7 +282,8 @@ void checkRound(const TobrikStep &step, const TobrikSnapshot &before, const Tobr
             if (r.izbor != b.izbor || r.pozicija != b.pozicija || r.pokusaj != b.pokusaj ||
                 v.cells != before.view.cells || v.checkButtonShown != before.view.checkButtonShown)
                 report.fail() << "a cell outside the current row reacted";
-        } else if (r.izbor[step.b] != nijedan || r.pozicija != step.b || v.checkButtonShown) {
+        } else if (r.izbor[step.b] != kod(Simbol::nijedan) || r.pozicija != step.b ||
+                   v.checkButtonShown) {
             report.fail() << "the clicked cell was not cleared for the next pick";
         }
         break;
@@ -520,7 +524,7 @@ std::string textToType(std::mt19937 &rng, const Asocijacija &a, int editor)
     case 2:
         return second;
     case 3:
-        return bezDrugogResenja;
+        return std::string(bezDrugogResenja);
     case 4: {
         // Capital first letter; the Serbian letters sit one code point below
         // their lower case, within the same last UTF-8 byte.

@@ -1,3 +1,4 @@
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "random.h"
 #include "tabla.h"
@@ -7,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+using namespace mindora;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace mindora;
+
 namespace {
 
 // Symbols are written as digit strings: "2461" is tref, herc, zvezda, tobrik.
@@ -79,8 +81,8 @@ protected:
         EXPECT_EQ(runda.pozicija, 1);
         EXPECT_EQ(text(runda.izbor), "0000");
         for (int k = 1; k <= brojPolja; ++k) {
-            EXPECT_GE(runda.kombinacija[k], tobrik);
-            EXPECT_LE(runda.kombinacija[k], zvezda);
+            EXPECT_GE(runda.kombinacija[k], kod(Simbol::tobrik));
+            EXPECT_LE(runda.kombinacija[k], kod(Simbol::zvezda));
         }
     }
 };

@@ -1,8 +1,8 @@
 #include "Unit1.h"
 #include "Unit5.h"
 #include "application.h"
+#include "fixed_seed.h"
 #include "katalog.h"
-#include "random.h"
 #include "window_test.h"
 
 #include <QApplication>
@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace mindora;
 
 namespace {
 

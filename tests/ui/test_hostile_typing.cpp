@@ -5,8 +5,8 @@
 #include "Unit1.h"
 #include "Unit5.h"
 #include "application.h"
+#include "fixed_seed.h"
 #include "katalog.h"
-#include "random.h"
 #include "window_test.h"
 
 #include <QApplication>
@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace mindora;
 
 namespace {
 

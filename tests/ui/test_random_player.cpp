@@ -10,9 +10,9 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "application.h"
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "picture.h"
-#include "random.h"
 #include "tabla.h"
 #include "window_test.h"
 
@@ -31,6 +31,8 @@
 #include <deque>
 #include <random>
 #include <unistd.h>
+
+using namespace mindora;
 
 namespace {
 

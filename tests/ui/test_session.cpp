@@ -9,9 +9,9 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "application.h"
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "picture.h"
-#include "random.h"
 #include "window_test.h"
 
 #include <QLabel>
@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QWindow>
 #include <QtTest>
+
+using namespace mindora;
 
 namespace {
 

@@ -1,14 +1,16 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "application.h"
+#include "fixed_seed.h"
 #include "picture.h"
-#include "random.h"
 #include "window_test.h"
 
 #include <QPushButton>
 #include <QtTest>
 
 #include <utility>
+
+using namespace mindora;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "picture.h"
 #include "random.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+
+using namespace mindora;
 
 QList<Form *> prozori()
 {
@@ -59,9 +62,9 @@ QString fokus()
     return focused ? focused->objectName() : QString();
 }
 
-QString tekst(const std::string &utf8)
+QString tekst(std::string_view utf8)
 {
-    return QString::fromStdString(utf8);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 void klik(QWidget *control)

@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 class PictureBox;
 class QLineEdit;
@@ -49,7 +50,7 @@ QPushButton *dugme(const QWidget *window, const QString &name);
 // The name of the control with the keyboard focus; empty when none has it.
 QString fokus();
 
-QString tekst(const std::string &utf8);
+QString tekst(std::string_view utf8);
 
 // --- The mouse ---
 
