@@ -41,11 +41,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
 
 if [ "$mode" = play ]; then
+    # Only the game and what it links; the tests and benchmarks wait for `test`.
+    cmake --build build -j"$(nproc)" --target mindora
     exec build/ui/mindora
 fi
+cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure
 
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
