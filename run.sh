@@ -25,6 +25,9 @@ if [ "$mode" = test ]; then
     packages+=(valgrind)
     # The benchmarks are built (not run) with everything else, so that they keep compiling.
     packages+=(libbenchmark-dev)
+    # A headless Weston with XWayland, where the program must choose X11; with Qt's
+    # Wayland plugin present, so that Qt could have chosen Wayland.
+    packages+=(weston xwayland qt6-wayland)
 fi
 
 missing=()
