@@ -25,6 +25,9 @@ if [ "$mode" = test ]; then
     packages+=(valgrind)
     # The benchmarks are built (not run) with everything else, so that they keep compiling.
     packages+=(libbenchmark-dev)
+    # A headless Weston with XWayland, where the program must choose X11; with Qt's
+    # Wayland plugin present, so that Qt could have chosen Wayland.
+    packages+=(weston xwayland qt6-wayland)
 fi
 
 missing=()
@@ -41,11 +44,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
 
 if [ "$mode" = play ]; then
+    # Only the game and what it links; the tests and benchmarks wait for `test`.
+    cmake --build build -j"$(nproc)" --target mindora
     exec build/ui/mindora
 fi
+cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure
 
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
