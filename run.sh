@@ -21,6 +21,9 @@ if [ "$mode" = test ]; then
     # (dpkg-dev computes its dependencies); devscripts brings hardening-check.
     packages+=(xvfb xauth x11-utils xdotool imagemagick desktop-file-utils appstream dpkg-dev
         devscripts)
+    # The Debian package is built with debhelper and checked by lintian; man
+    # checks its manual page.
+    packages+=(debhelper lintian man-db)
     # One session of the windows runs again under memcheck, to find leaks.
     packages+=(valgrind)
     # The benchmarks are built (not run) with everything else, so that they keep compiling.
