@@ -1,7 +1,6 @@
 #include "Unit1.h"
 #include "Unit5.h"
 #include "application.h"
-#include "fixed_seed.h"
 #include "katalog.h"
 #include "window_test.h"
 
@@ -109,28 +108,25 @@ private slots:
 void AsocWindow::initTestCase()
 {
     createForms();
-    // A seed under which the window's reseed draws puzzle 0, and the
-    // "Ponovo" after it puzzle 1.
-    nadjiSeme({0, 1});
 }
 
 void AsocWindow::cleanupTestCase()
 {
     destroyForms();
-    random_generator::fixSeed(std::nullopt);
 }
 
-// Every test arrives at the window afresh; "Rešenje" first closes any editor
-// the previous test left open.
+// Every test arrives at the window afresh, and plays puzzle 0; "Rešenje"
+// first closes any editor the previous test left open.
 void AsocWindow::init()
 {
     if (Fasoc->isVisible()) {
         klik(Fasoc, QStringLiteral("resenje"));
         prekoPocetnog();
-        return;
+    } else {
+        Fasoc->show();
+        QVERIFY(QTest::qWaitForWindowActive(Fasoc));
     }
-    Fasoc->show();
-    QVERIFY(QTest::qWaitForWindowActive(Fasoc));
+    Fasoc->ucitajAsocijaciju(0);
 }
 
 void AsocWindow::firstActivationFocusesPocetna()
@@ -351,9 +347,10 @@ void AsocWindow::ponovoKeepsTheOpenEditor()
     kucaj(QStringLiteral("vazduh"));
     enter();
     klik(Fasoc, QStringLiteral("v"));
-    // Column V of the puzzle that "Ponovo" loads next.
+    // Column V of puzzle 1, loaded below as "Ponovo" loads a drawn one.
     kucaj(QStringLiteral("ključ"));
     klik(Fasoc, QStringLiteral("ponovo"));
+    QVERIFY(naTabli() >= 0);
 
     QCOMPARE(natpisi(svaPolja()), oznake(svaPolja()));
     QCOMPARE(natpisi(kolone), QStringList({"A", "B", "V", "G"}));
@@ -362,6 +359,7 @@ void AsocWindow::ponovoKeepsTheOpenEditor()
     QVERIFY(dugme(Fasoc, QStringLiteral("okv"))->isVisible());
     QCOMPARE(kontrola<QLineEdit>(Fasoc, QStringLiteral("vedit"))->text(), QStringLiteral("ključ"));
 
+    Fasoc->ucitajAsocijaciju(1);
     klik(kontrola<QLineEdit>(Fasoc, QStringLiteral("vedit")));
     enter();
     QCOMPARE(dugme(Fasoc, QStringLiteral("v"))->text(), QStringLiteral("ključ"));

@@ -5,7 +5,6 @@
 #include "Unit1.h"
 #include "Unit5.h"
 #include "application.h"
-#include "fixed_seed.h"
 #include "katalog.h"
 #include "window_test.h"
 
@@ -71,21 +70,19 @@ private slots:
 void HostileTyping::initTestCase()
 {
     createForms();
-    // A seed under which every arrival at the window draws puzzle 0.
-    nadjiSeme({0});
 }
 
 void HostileTyping::cleanupTestCase()
 {
     destroyForms();
-    random_generator::fixSeed(std::nullopt);
 }
 
-// Every case arrives at a fresh board of puzzle 0, by way of the start
-// window, as the player does.
+// Every case arrives at a fresh board, by way of the start window, as the
+// player does, and plays puzzle 0.
 void HostileTyping::init()
 {
     prekoPocetnog();
+    Fasoc->ucitajAsocijaciju(0);
     QCOMPARE(dugme(Fasoc, QStringLiteral("konacno"))->text(), QStringLiteral("???"));
 }
 

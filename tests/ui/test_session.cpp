@@ -9,7 +9,6 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "application.h"
-#include "fixed_seed.h"
 #include "katalog.h"
 #include "picture.h"
 #include "window_test.h"
@@ -28,8 +27,8 @@ namespace {
 // Under memcheck everything runs many times slower than usual.
 constexpr int cekanje = 60'000;
 
-// The puzzle the Associations window shows on arrival: its answers need
-// č and ć typed.
+// The puzzle played on the Associations window: its answers need č and ć
+// typed.
 constexpr int zagonetka = 5;
 
 // A symbol the combination does not hold: four such picks score nothing.
@@ -69,17 +68,10 @@ private slots:
     void associationsAreSolved();
     void associationsAreRevealed();
     void closingTheStartWindowEndsTheProgram();
-
-private:
-    int ponovljena_ = -1; // the puzzle that "Ponovo" loads after arrival
 };
 
 void Session::initTestCase()
 {
-    // A seed under which every arrival at the Associations window draws the
-    // chosen puzzle.
-    nadjiSeme({zagonetka});
-    ponovljena_ = izaberiAsocijaciju();
     createForms();
     Mindora->show();
     QVERIFY(QTest::qWaitForWindowExposed(Mindora, cekanje));
@@ -90,7 +82,6 @@ void Session::cleanupTestCase()
 {
     destroyForms();
     QVERIFY(!Mindora && !Igre && !FTobrik && !Fasoc && !opis);
-    random_generator::fixSeed(std::nullopt);
 }
 
 void Session::aboutOpensBesideTheStartWindowAndCloses()
@@ -155,10 +146,9 @@ void Session::tobrikRoundIsWon()
 
 void Session::tobrikRoundIsLostThenRevealed()
 {
-    const QString k = kombinacija();
-    const QString miss = promasaj(k);
-
     klik(FTobrik, QStringLiteral("reset"));
+    QString k = kombinacija();
+    const QString miss = promasaj(k);
     QCOMPARE(red(1), QStringLiteral("0000"));
     QCOMPARE(resenje(), QStringLiteral("0000"));
     for (int r = 1; r <= 6; ++r) {
@@ -171,6 +161,7 @@ void Session::tobrikRoundIsLostThenRevealed()
     QVERIFY(natpisResenja());
 
     klik(FTobrik, QStringLiteral("reset"));
+    k = kombinacija();
     izaberi(k.left(2));
     QCOMPARE(red(1), k.left(2) + QStringLiteral("00"));
     klik(FTobrik, QStringLiteral("Button2"));
@@ -190,6 +181,7 @@ void Session::associationsAreSolved()
     klik(FTobrik, QStringLiteral("Button3"));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Fasoc")});
     QVERIFY(QTest::qWaitForWindowActive(Fasoc, cekanje));
+    Fasoc->ucitajAsocijaciju(zagonetka);
 
     klik(Fasoc, QStringLiteral("a1"));
     klik(Fasoc, QStringLiteral("v3"));
@@ -233,9 +225,11 @@ void Session::associationsAreSolved()
 
 void Session::associationsAreRevealed()
 {
-    const Asocijacija &a = katalog[static_cast<std::size_t>(ponovljena_)];
-
     klik(Fasoc, QStringLiteral("ponovo"));
+    // The drawn puzzle, read off the board: the reveal must show all of it.
+    const int ponovljena = naTabli();
+    QVERIFY(ponovljena >= 0);
+    const Asocijacija &a = katalog[static_cast<std::size_t>(ponovljena)];
     QCOMPARE(natpis(QStringLiteral("konacno")), QStringLiteral("???"));
     QCOMPARE(natpis(QStringLiteral("g4")), QStringLiteral("G4"));
     klik(Fasoc, QStringLiteral("g"));

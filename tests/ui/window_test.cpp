@@ -5,10 +5,8 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "fixed_seed.h"
 #include "katalog.h"
 #include "picture.h"
-#include "random.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace mindora;
 
@@ -250,31 +250,19 @@ bool natpisResenja()
 
 QString kombinacija()
 {
-    random_generator::reseedFromClock();
     QString symbols;
-    for (int k = 1; k <= 4; ++k)
-        symbols += QString::number(random_generator::below(6) + 1);
+    for (const std::int32_t s : FTobrik->runda().kombinacija)
+        symbols += QString::number(s);
     return symbols;
 }
 
 const QStringList kolone{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("v"),
                          QStringLiteral("g")};
 
-void nadjiSeme(std::initializer_list<int> zagonetke)
+int naTabli()
 {
-    const auto drawn = [zagonetke] {
-        for (const int zagonetka : zagonetke) {
-            if (izaberiAsocijaciju() != zagonetka)
-                return false;
-        }
-        return true;
-    };
-    for (std::uint64_t seme = 0;; ++seme) {
-        random_generator::fixSeed(seme);
-        random_generator::reseedFromClock();
-        if (drawn())
-            return;
-    }
+    const auto found = std::ranges::find(katalog, Fasoc->tabla().asocijacija);
+    return found == katalog.end() ? -1 : static_cast<int>(found - katalog.begin());
 }
 
 QLineEdit *editorIspod(const QString &button)

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -120,7 +119,7 @@ QPushButton *provera();
 // Whether "Rešenje:" is shown.
 bool natpisResenja();
 
-// The combination a round draws under the fixed seed: the generator replayed.
+// The hidden combination of the round on the Tobrik window, as digits.
 QString kombinacija();
 
 // --- Associations ---
@@ -128,10 +127,8 @@ QString kombinacija();
 // The columns' letters, as the controls are named.
 extern const QStringList kolone;
 
-// Fixes the first seed under which a reseed, as each arrival at the window
-// makes, draws these puzzles in turn; the generator is left right after
-// those draws.
-void nadjiSeme(std::initializer_list<int> zagonetke);
+// The catalogue puzzle on the Associations window's board; -1 for none.
+int naTabli();
 
 // The editor that lies under an answer button: a column's or "konacno".
 QLineEdit *editorIspod(const QString &button);
