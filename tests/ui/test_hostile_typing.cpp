@@ -81,7 +81,7 @@ void HostileTyping::cleanupTestCase()
 // player does, and plays puzzle 0.
 void HostileTyping::init()
 {
-    prekoPocetnog();
+    QVERIFY(prekoPocetnog());
     Fasoc->ucitajAsocijaciju(0);
     QCOMPARE(dugme(Fasoc, QStringLiteral("konacno"))->text(), QStringLiteral("???"));
 }
@@ -165,21 +165,21 @@ void HostileTyping::judgedExactlyAsItStands()
     QFETCH(QString, held);
     QFETCH(bool, solves);
 
-    klik(Fasoc, button);
+    QVERIFY(klik(Fasoc, button));
     QLineEdit *edit = editorIspod(button);
     QCOMPARE(QApplication::focusWidget(), edit);
     if (way == QStringLiteral("keys"))
-        kucaj(entered);
+        QVERIFY(kucaj(entered));
     else if (way == QStringLiteral("input method"))
         commit(entered);
     else
-        nalepi(entered);
+        QVERIFY(nalepi(entered));
     // Laid out and drawn as the player would see it.
     QCoreApplication::processEvents();
     // QCOMPARE would print a mebibyte on failure.
     QVERIFY2(edit->text() == held, qPrintable(edit->text().left(80)));
 
-    enter();
+    QVERIFY(enter());
 
     QCOMPARE(edit->text(), QString());
     QCOMPARE(QApplication::focusWidget(), dugme(Fasoc, button));
@@ -195,14 +195,14 @@ void HostileTyping::judgedExactlyAsItStands()
 // A mebibyte pasted, then replaced by the answer: the editor still answers.
 void HostileTyping::anEditorStillAnswersAfterAMebibyte()
 {
-    klik(Fasoc, QStringLiteral("konacno"));
-    nalepi(repeated(QStringLiteral("dušek "), mebibyte));
+    QVERIFY(klik(Fasoc, QStringLiteral("konacno")));
+    QVERIFY(nalepi(repeated(QStringLiteral("dušek "), mebibyte)));
     QCoreApplication::processEvents();
     QCOMPARE(editorIspod(QStringLiteral("konacno"))->text().size(), mebibyte);
-    taster(Qt::Key_A, {}, Qt::ControlModifier);
-    kucaj(QStringLiteral("dusek"));
+    QVERIFY(taster(Qt::Key_A, {}, Qt::ControlModifier));
+    QVERIFY(kucaj(QStringLiteral("dusek")));
     QCOMPARE(editorIspod(QStringLiteral("konacno"))->text(), QStringLiteral("dusek"));
-    enter();
+    QVERIFY(enter());
 
     QCOMPARE(dugme(Fasoc, QStringLiteral("konacno"))->text(), QStringLiteral("dušek"));
     QCOMPARE(dugme(Fasoc, QStringLiteral("g4"))->text(), QStringLiteral("hidrofor"));

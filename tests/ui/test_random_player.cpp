@@ -948,7 +948,8 @@ QString RandomPlayer::typeGuess(QLineEdit *edit)
         description.prepend(QStringLiteral("Ctrl+A, "));
     }
     announce(typing);
-    kucaj(guess);
+    if (!kucaj(guess))
+        postFault_ = QStringLiteral("%1 could not be typed").arg(nameOf(edit));
     if (dice_.percent(70)) {
         press(Qt::Key_Return, QStringLiteral("\r"));
         expectJudged(edit);
