@@ -23,6 +23,8 @@ struct Asocijacija
     OneBased<std::string, brojKolona> drugaResenja;
     std::string konacnoResenje;
     std::string drugoKonacno;
+
+    friend bool operator==(const Asocijacija &, const Asocijacija &) = default;
 };
 
 extern const std::array<Asocijacija, brojAsocijacija> katalog;

@@ -26,7 +26,15 @@ struct Tabla
     std::string unosKonacnog;
 };
 
+// A fresh board of a drawn puzzle: ucitajAsocijaciju of izaberiAsocijaciju().
 void novaTabla(Tabla &tabla);
+// A fresh board of catalogue puzzle n (0..9). The editors are left alone: an
+// open one stays open with its text.
+void ucitajAsocijaciju(Tabla &tabla, int n);
+// A column or the final is solved once its caption is no longer the one it
+// starts with.
+bool kolonaResena(const Tabla &tabla, int kolona);
+bool konacnoReseno(const Tabla &tabla);
 void otkrijPolje(Tabla &tabla, int kolona, int red);
 void otvoriKolonu(Tabla &tabla, int kolona);
 void zatvoriKolonu(Tabla &tabla, int kolona);

@@ -14,6 +14,7 @@ class TFTobrik : public Form, private mindora::PrikazTobrik
 
 public:
     TFTobrik();
+    const mindora::TobrikRunda &runda() const { return runda_; }
 
 protected:
     void FormShow() override;

@@ -208,6 +208,12 @@ void TFasoc::ponovoClick()
     prikaziTablu();
 }
 
+void TFasoc::ucitajAsocijaciju(int n)
+{
+    mindora::ucitajAsocijaciju(tabla_, n);
+    prikaziTablu();
+}
+
 void TFasoc::resenjeClick()
 {
     otkrijSve(tabla_);

@@ -16,6 +16,10 @@ class TFasoc : public Form
 
 public:
     TFasoc();
+    const mindora::Tabla &tabla() const { return tabla_; }
+    // A fresh board of catalogue puzzle n, as "Ponovo" gives one of a drawn
+    // puzzle; for tests that need a known puzzle.
+    void ucitajAsocijaciju(int n);
 
 protected:
     void FormShow() override;

@@ -139,12 +139,16 @@ void Idle::nothingRunsWhileThePlayerWaits()
 
     for (const QString &step : clicks) {
         const QStringList parts = step.split(u'/');
-        klik(kontrola(prozor(parts[0]), parts[1]));
+        const Form *window = prozor(parts[0]);
+        QVERIFY(window);
+        QVERIFY(klik(kontrola(window, parts[1])));
     }
     if (!typed.isEmpty()) {
         // Keys go to the active window: type once the last clicked window has the keyboard.
-        QVERIFY(QTest::qWaitForWindowActive(prozor(clicks.last().split(u'/').first())));
-        kucaj(typed);
+        Form *last = prozor(clicks.last().split(u'/').first());
+        QVERIFY(last);
+        QVERIFY(QTest::qWaitForWindowActive(last));
+        QVERIFY(kucaj(typed));
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editor);
         QCOMPARE(editor->text(), typed);
