@@ -21,6 +21,8 @@ if [ "$mode" = test ]; then
     # (dpkg-dev computes its dependencies); devscripts brings hardening-check.
     packages+=(xvfb xauth x11-utils xdotool imagemagick desktop-file-utils appstream dpkg-dev
         devscripts)
+    # A screen reader's view of the real program, over its own AT-SPI bus.
+    packages+=(at-spi2-core python3-pyatspi dbus)
     # One session of the windows runs again under memcheck, to find leaks.
     packages+=(valgrind)
     # The benchmarks are built (not run) with everything else, so that they keep compiling.
