@@ -128,8 +128,10 @@ private slots:
     // on "Nova igra".
     void init()
     {
-        if (FTobrik->isVisible())
-            FTobrik->switchTo(Mindora);
+        for (Form *game : {static_cast<Form *>(FTobrik), static_cast<Form *>(Fasoc)}) {
+            if (game->isVisible())
+                game->switchTo(Mindora);
+        }
         QVERIFY(QTest::qWaitForWindowActive(Mindora));
         dugme(Mindora, QStringLiteral("Button1"))->setFocus();
         enter();
@@ -372,6 +374,57 @@ private slots:
         kucajTastere(QStringLiteral("23"));
         QCOMPARE(nazivi('i', 1), QStringLiteral("tref pik prazno prazno"));
         QCOMPARE(fokus(), order.constLast());
+    }
+
+    // A screen reader presses a button without moving the focus to it, so
+    // the focused control can hide under the player: the window takes the
+    // focus, and Enter then presses nothing.
+    void aPressThatHidesTheFocusLeavesItOnTheWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("pressed");
+
+        QTest::newRow("Tobrik: Ponovo under a waiting PROVERI") << "FTobrik"
+                                                                << "provera"
+                                                                << "reset";
+        QTest::newRow("Asocijacije: Rešenje under an open column's OK") << "Fasoc"
+                                                                        << "oka"
+                                                                        << "resenje";
+    }
+
+    void aPressThatHidesTheFocusLeavesItOnTheWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focused);
+        QFETCH(QString, pressed);
+
+        if (window == QStringLiteral("FTobrik")) {
+            kucajTastere(QStringLiteral("1234"));
+        } else {
+            FTobrik->switchTo(Fasoc);
+            QVERIFY(QTest::qWaitForWindowActive(Fasoc));
+            klik(Fasoc, QStringLiteral("a"));
+        }
+        Form *form = prozor(window);
+        kontrola(form, focused)->setFocus();
+        QCOMPARE(fokus(), focused);
+
+        QAccessibleActionInterface *actions = dostupno(dugme(form, pressed))->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        // The press is animated: the click comes a moment later.
+        QTRY_VERIFY(kontrola(form, focused)->isHidden());
+        QCOMPARE(fokus(), window);
+
+        const QString description = opis(form);
+        const QStringList board = tabla();
+        kucajTastere(QStringLiteral("es"));
+        QCOMPARE(fokus(), window);
+        QCOMPARE(vidljivi(), QStringList{window});
+        QCOMPARE(opis(form), description);
+        if (window == QStringLiteral("FTobrik"))
+            QCOMPARE(tabla(), board);
     }
 
     void associationEditorsAreNamed()
