@@ -7,6 +7,7 @@
 #include "Unit5.h"
 #include "application.h"
 #include "fixed_seed.h"
+#include "katalog.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -425,6 +426,42 @@ private slots:
         QCOMPARE(opis(form), description);
         if (window == QStringLiteral("FTobrik"))
             QCOMPARE(tabla(), board);
+    }
+
+    // Tab and Space open a clue, which tells the puzzle; Tab, Space, the
+    // final answer typed and Enter solve the board.
+    void anAssociationsBoardIsSolvedFromTheKeyboard()
+    {
+        const auto tabTo = [](const QString &name) {
+            for (int presses = 0; fokus() != name && presses < 40; ++presses)
+                kucajTastere(QStringLiteral("t"));
+            return fokus() == name;
+        };
+        QVERIFY(tabTo(QStringLiteral("Button3")));
+        kucajTastere(QStringLiteral("e"));
+        QVERIFY(QTest::qWaitForWindowActive(Fasoc));
+
+        QVERIFY(tabTo(QStringLiteral("a1")));
+        kucajTastere(QStringLiteral("s"));
+        const QString clue = naziv(kontrola(Fasoc, QStringLiteral("a1")));
+        const auto puzzle = std::find_if(katalog.begin(), katalog.end(), [&clue](const auto &p) {
+            return tekst(p.pojmovi[1][1]) == clue;
+        });
+        QVERIFY2(puzzle != katalog.end(), qPrintable(clue));
+
+        QVERIFY(tabTo(QStringLiteral("konacno")));
+        kucajTastere(QStringLiteral("s"));
+        QCOMPARE(fokus(), QStringLiteral("kedit"));
+        kucaj(tekst(puzzle->konacnoResenje));
+        enter();
+        QCOMPARE(fokus(), QStringLiteral("konacno"));
+        QStringList answers{naziv(kontrola(Fasoc, QStringLiteral("konacno")))};
+        QStringList expected{tekst(puzzle->konacnoResenje)};
+        for (int kolona = 1; kolona <= brojKolona; ++kolona) {
+            answers << naziv(kontrola(Fasoc, kolone[kolona - 1]));
+            expected << tekst(puzzle->resenjaKolona[kolona]);
+        }
+        QCOMPARE(answers, expected);
     }
 
     void associationEditorsAreNamed()
