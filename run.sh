@@ -21,12 +21,18 @@ if [ "$mode" = test ]; then
     # (dpkg-dev computes its dependencies); devscripts brings hardening-check.
     packages+=(xvfb xauth x11-utils xdotool imagemagick desktop-file-utils appstream dpkg-dev
         devscripts)
+    # The Debian package is built with debhelper and checked by lintian; man
+    # checks its manual page.
+    packages+=(debhelper lintian man-db)
     # A screen reader's view of the real program, over its own AT-SPI bus.
     packages+=(at-spi2-core python3-pyatspi dbus)
     # One session of the windows runs again under memcheck, to find leaks.
     packages+=(valgrind)
     # The benchmarks are built (not run) with everything else, so that they keep compiling.
     packages+=(libbenchmark-dev)
+    # A headless Weston with XWayland, where the program must choose X11; with Qt's
+    # Wayland plugin present, so that Qt could have chosen Wayland.
+    packages+=(weston xwayland qt6-wayland)
 fi
 
 missing=()
@@ -43,11 +49,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
 
 if [ "$mode" = play ]; then
+    # Only the game and what it links; the tests and benchmarks wait for `test`.
+    cmake --build build -j"$(nproc)" --target mindora
     exec build/ui/mindora
 fi
+cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure
 
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
