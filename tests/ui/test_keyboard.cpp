@@ -24,21 +24,29 @@ constexpr std::uint64_t seme = 4;
 
 QAccessibleInterface *dostupno(const QObject *control)
 {
-    QAccessibleInterface *face =
-        QAccessible::queryAccessibleInterface(const_cast<QObject *>(control));
-    if (!face)
-        qFatal("%s has no accessibility interface", qPrintable(control->objectName()));
-    return face;
+    return QAccessible::queryAccessibleInterface(const_cast<QObject *>(control));
+}
+
+// What a screen reader reads; a control it cannot read fails the test.
+QString procitaj(const QObject *control, QAccessible::Text which)
+{
+    const QAccessibleInterface *face = dostupno(control);
+    if (!face) {
+        QTest::qFail(qPrintable(control->objectName() + QStringLiteral(" cannot be read")),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return face->text(which);
 }
 
 QString naziv(const QObject *control)
 {
-    return dostupno(control)->text(QAccessible::Name);
+    return procitaj(control, QAccessible::Name);
 }
 
 QString opis(const QObject *control)
 {
-    return dostupno(control)->text(QAccessible::Description);
+    return procitaj(control, QAccessible::Description);
 }
 
 QString naziv(const QString &control)
@@ -99,7 +107,8 @@ void kucajTastere(const QString &keys)
         } else if (c == u'P') {
             klik(FTobrik, QStringLiteral("reset"));
         } else {
-            qFatal("no key '%c'", c.toLatin1());
+            QTest::qFail(qPrintable(QStringLiteral("no key '%1'").arg(c)), __FILE__, __LINE__);
+            return;
         }
     }
 }
@@ -347,7 +356,7 @@ private slots:
         QStringList names;
         for (const QString &template_ : predlosci) {
             const QAccessibleInterface *face = dostupno(kontrola(FTobrik, template_));
-            QVERIFY2(face->state().invisible, qPrintable(template_));
+            QVERIFY2(face && face->state().invisible, qPrintable(template_));
             names << face->text(QAccessible::Name);
         }
         QCOMPARE(names, QStringList({"nepoznato", "tačno", "delimično", "prazno"}));
@@ -411,8 +420,9 @@ private slots:
         kontrola(form, focused)->setFocus();
         QCOMPARE(fokus(), focused);
 
-        QAccessibleActionInterface *actions = dostupno(dugme(form, pressed))->actionInterface();
-        QVERIFY(actions);
+        QAccessibleInterface *button = dostupno(dugme(form, pressed));
+        QVERIFY(button && button->actionInterface());
+        QAccessibleActionInterface *actions = button->actionInterface();
         actions->doAction(QAccessibleActionInterface::pressAction());
         // The press is animated: the click comes a moment later.
         QTRY_VERIFY(kontrola(form, focused)->isHidden());
