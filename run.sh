@@ -24,6 +24,8 @@ if [ "$mode" = test ]; then
     # The Debian package is built with debhelper and checked by lintian; man
     # checks its manual page.
     packages+=(debhelper lintian man-db)
+    # A screen reader's view of the real program, over its own AT-SPI bus.
+    packages+=(at-spi2-core python3-pyatspi dbus)
     # One session of the windows runs again under memcheck, to find leaks.
     packages+=(valgrind)
     # The benchmarks are built (not run) with everything else, so that they keep compiling.

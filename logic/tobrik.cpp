@@ -37,7 +37,7 @@ void novaRunda(TobrikRunda &runda, PrikazTobrik &prikaz)
     prikaz.dugmeProvere(false);
     random_generator::reseedFromClock();
     for (int k = 1; k <= brojPolja; ++k) {
-        runda.kombinacija[k] = random_generator::below(6) + 1;
+        runda.kombinacija[k] = random_generator::below(brojSimbola) + 1;
         prikaz.isprazniResenje(k);
     }
     for (int red = 1; red <= brojRedova; ++red) {
@@ -118,6 +118,17 @@ void otkrijResenje(TobrikRunda &runda, PrikazTobrik &prikaz)
 {
     runda.pokusaj = krajRunde;
     prikaziKombinaciju(runda, prikaz);
+}
+
+int poslednjePopunjeno(const TobrikRunda &runda)
+{
+    if (runda.pokusaj < 1 || runda.pokusaj > brojRedova)
+        return 0;
+    for (int k = brojPolja; k >= 1; --k) {
+        if (runda.izbor[k] != kod(Simbol::nijedan))
+            return k;
+    }
+    return 0;
 }
 
 } // namespace mindora

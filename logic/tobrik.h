@@ -24,6 +24,7 @@ constexpr std::int32_t kod(Simbol s)
 
 constexpr int brojRedova = 6;
 constexpr int brojPolja = 4;
+constexpr int brojSimbola = 6;
 
 struct TobrikRunda
 {
@@ -58,5 +59,9 @@ void izaberiSimbol(TobrikRunda &runda, PrikazTobrik &prikaz, Simbol s);
 void obrisiPolje(TobrikRunda &runda, PrikazTobrik &prikaz, int red, int kolona);
 void proveri(TobrikRunda &runda, PrikazTobrik &prikaz);
 void otkrijResenje(TobrikRunda &runda, PrikazTobrik &prikaz);
+
+// The last filled position of the row being played, the one a step back
+// clears; 0 when the row is empty or the round is over.
+int poslednjePopunjeno(const TobrikRunda &runda);
 
 } // namespace mindora

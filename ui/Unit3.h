@@ -4,6 +4,7 @@
 #include "tobrik.h"
 
 class PictureBox;
+class QKeyEvent;
 class QPushButton;
 
 // The Tobrik window: owns the program's one round and draws what the round
@@ -19,6 +20,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Button1Click();
@@ -47,12 +49,26 @@ private:
     void vratiProveruNaPrviRed() override;
 
     mindora::PrikazTobrik &prikaz() { return *this; }
-    // The picture control of that name: "i" + row + column, "p" + row + peg,
-    // "z" + tile, a palette control or a template.
-    PictureBox &slika(const QString &name) const;
-    PictureBox &simbol(mindora::Simbol s) const;
+    PictureBox &simbol(mindora::Simbol s) const { return *paleta_[mindora::kod(s)]; }
+
+    // What a screen reader says on the window, where the focus rests after a
+    // check: the pegs just drawn, or the combination once it is shown.
+    void najaviKlinove(int red);
+    void najaviResenje();
 
     mindora::TobrikRunda runda_;
+    // The picture controls, held by row and position as the round numbers them.
+    mindora::OneBased<mindora::OneBased<PictureBox *, mindora::brojPolja>, mindora::brojRedova>
+        polja_;
+    mindora::OneBased<mindora::OneBased<PictureBox *, mindora::brojPolja>, mindora::brojRedova>
+        klinovi_;
+    mindora::OneBased<PictureBox *, mindora::brojPolja> resenje_;
+    mindora::OneBased<PictureBox *, mindora::brojSimbola> paleta_;
+    // The hidden templates whose pictures the others copy.
+    PictureBox *pitanje_ = nullptr;
+    PictureBox *tacno_ = nullptr;
+    PictureBox *delimicno_ = nullptr;
+    PictureBox *prazno_ = nullptr;
     QPushButton *provera_ = nullptr;
     QWidget *res_ = nullptr;
 };
