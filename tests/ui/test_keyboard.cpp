@@ -84,33 +84,37 @@ QStringList tabla()
 // Keys as the player types them: digits pick, keypad digits too ('k'
 // before a digit), 'b' Backspace, 'e' Enter, 's' Space, 't' Tab. 'R' and 'P'
 // are the mouse on "Rešenje" and "Ponovo".
-void kucajTastere(const QString &keys)
+[[nodiscard]] bool kucajTastere(const QString &keys)
 {
     bool keypad = false;
     for (const QChar c : keys) {
+        bool done = true;
         if (c.isDigit()) {
-            taster(Qt::Key(Qt::Key_0 + c.digitValue()), QString(c),
-                   keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            done = taster(Qt::Key(Qt::Key_0 + c.digitValue()), QString(c),
+                          keypad ? Qt::KeypadModifier : Qt::NoModifier);
             keypad = false;
         } else if (c == u'k') {
             keypad = true;
         } else if (c == u'b') {
-            taster(Qt::Key_Backspace, QStringLiteral("\b"));
+            done = taster(Qt::Key_Backspace, QStringLiteral("\b"));
         } else if (c == u'e') {
-            enter();
+            done = enter();
         } else if (c == u's') {
-            taster(Qt::Key_Space, QStringLiteral(" "));
+            done = taster(Qt::Key_Space, QStringLiteral(" "));
         } else if (c == u't') {
-            taster(Qt::Key_Tab, QStringLiteral("\t"));
+            done = taster(Qt::Key_Tab, QStringLiteral("\t"));
         } else if (c == u'R') {
-            klik(FTobrik, QStringLiteral("Button2"));
+            done = klik(FTobrik, QStringLiteral("Button2"));
         } else if (c == u'P') {
-            klik(FTobrik, QStringLiteral("reset"));
+            done = klik(FTobrik, QStringLiteral("reset"));
         } else {
             QTest::qFail(qPrintable(QStringLiteral("no key '%1'").arg(c)), __FILE__, __LINE__);
-            return;
+            return false;
         }
+        if (!done)
+            return false;
     }
+    return true;
 }
 
 } // namespace
@@ -144,7 +148,7 @@ private slots:
         }
         QVERIFY(QTest::qWaitForWindowActive(Mindora));
         dugme(Mindora, QStringLiteral("Button1"))->setFocus();
-        enter();
+        QVERIFY(enter());
         QVERIFY(QTest::qWaitForWindowActive(FTobrik));
         QCOMPARE(fokus(), QStringLiteral("FTobrik"));
     }
@@ -152,37 +156,37 @@ private slots:
     void aWholeGameIsWonFromTheKeyboard()
     {
         QCOMPARE(opis(FTobrik), QStringLiteral("nova igra"));
-        kucajTastere(QStringLiteral("341"));
+        QVERIFY(kucajTastere(QStringLiteral("341")));
         QCOMPARE(nazivi('i', 1), QStringLiteral("pik herc tobrik prazno"));
         QCOMPARE(fokus(), QStringLiteral("FTobrik"));
         // The fourth pick fills the row: PROVERI takes the focus, Enter checks.
-        kucajTastere(QStringLiteral("k5"));
+        QVERIFY(kucajTastere(QStringLiteral("k5")));
         QCOMPARE(nazivi('i', 1), QStringLiteral("pik herc tobrik karo"));
         QCOMPARE(fokus(), QStringLiteral("provera"));
-        kucajTastere(QStringLiteral("e"));
+        QVERIFY(kucajTastere(QStringLiteral("e")));
         QCOMPARE(nazivi('p', 1), QStringLiteral("delimično delimično delimično delimično"));
         QCOMPARE(opis(FTobrik), QStringLiteral("red 1: 0 tačno, 4 delimično"));
         QCOMPARE(fokus(), QStringLiteral("FTobrik"));
 
         // Row 2: Backspace steps back over the last picks; Space checks.
-        kucajTastere(QStringLiteral("5462bb"));
+        QVERIFY(kucajTastere(QStringLiteral("5462bb")));
         QCOMPARE(nazivi('i', 2), QStringLiteral("karo herc prazno prazno"));
         QCOMPARE(fokus(), QStringLiteral("FTobrik"));
-        kucajTastere(QStringLiteral("k3k1"));
+        QVERIFY(kucajTastere(QStringLiteral("k3k1")));
         QCOMPARE(nazivi('i', 2), QStringLiteral("karo herc pik tobrik"));
-        kucajTastere(QStringLiteral("s"));
+        QVERIFY(kucajTastere(QStringLiteral("s")));
         QCOMPARE(nazivi('p', 2), QStringLiteral("tačno tačno delimično delimično"));
         QCOMPARE(opis(FTobrik), QStringLiteral("red 2: 2 tačno, 2 delimično"));
 
         QCOMPARE(nazivResenja(), QStringLiteral("skriveno skriveno skriveno skriveno"));
-        kucajTastere(QStringLiteral("5341e"));
+        QVERIFY(kucajTastere(QStringLiteral("5341e")));
         QCOMPARE(nazivi('p', 3), QStringLiteral("tačno tačno tačno tačno"));
         QCOMPARE(nazivResenja(), QStringLiteral("karo pik herc tobrik"));
         QCOMPARE(opis(FTobrik), QStringLiteral("rešenje: karo, pik, herc, tobrik"));
 
         // The round is over: neither picks nor Backspace change anything.
         const QStringList won = tabla();
-        kucajTastere(QStringLiteral("123456bbk6b"));
+        QVERIFY(kucajTastere(QStringLiteral("123456bbk6b")));
         QCOMPARE(tabla(), won);
         QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
     }
@@ -217,9 +221,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, checked);
 
-        kucajTastere(before);
+        QVERIFY(kucajTastere(before));
         const QStringList board = tabla();
-        kucajTastere(key);
+        QVERIFY(kucajTastere(key));
         QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
         if (checked.isEmpty()) {
             QCOMPARE(tabla(), board);
@@ -231,7 +235,7 @@ private slots:
         }
         // And again: nothing has the focus that a key could press.
         const QStringList after = tabla();
-        kucajTastere(key + key);
+        QVERIFY(kucajTastere(key + key));
         QCOMPARE(tabla(), after);
         QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
     }
@@ -332,7 +336,7 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, window);
 
-        kucajTastere(keys);
+        QVERIFY(kucajTastere(keys));
         const QWidget *widget = kontrola(FTobrik, control);
         QCOMPARE(naziv(widget), name);
         QCOMPARE(opis(widget), description);
@@ -352,7 +356,7 @@ private slots:
     // never finds them on screen.
     void templatesNeverShow()
     {
-        kucajTastere(QStringLiteral("5155eR"));
+        QVERIFY(kucajTastere(QStringLiteral("5155eR")));
         QStringList names;
         for (const QString &template_ : predlosci) {
             const QAccessibleInterface *face = dostupno(kontrola(FTobrik, template_));
@@ -366,11 +370,11 @@ private slots:
     // keys still pick while a button has it.
     void tabLeavesTheWindowForTheButtons()
     {
-        kucajTastere(QStringLiteral("t"));
+        QVERIFY(kucajTastere(QStringLiteral("t")));
         const QString first = fokus();
         QStringList order{first};
         for (int i = 0; i < 4; ++i) {
-            kucajTastere(QStringLiteral("t"));
+            QVERIFY(kucajTastere(QStringLiteral("t")));
             order << fokus();
         }
         const QStringList buttons{"Button1", "reset", "Button2", "Button3"};
@@ -381,7 +385,7 @@ private slots:
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(order[i], buttons[(start + i) % buttons.size()]);
 
-        kucajTastere(QStringLiteral("23"));
+        QVERIFY(kucajTastere(QStringLiteral("23")));
         QCOMPARE(nazivi('i', 1), QStringLiteral("tref pik prazno prazno"));
         QCOMPARE(fokus(), order.constLast());
     }
@@ -410,11 +414,11 @@ private slots:
         QFETCH(QString, pressed);
 
         if (window == QStringLiteral("FTobrik")) {
-            kucajTastere(QStringLiteral("1234"));
+            QVERIFY(kucajTastere(QStringLiteral("1234")));
         } else {
             FTobrik->switchTo(Fasoc);
             QVERIFY(QTest::qWaitForWindowActive(Fasoc));
-            klik(Fasoc, QStringLiteral("a"));
+            QVERIFY(klik(Fasoc, QStringLiteral("a")));
         }
         Form *form = prozor(window);
         kontrola(form, focused)->setFocus();
@@ -430,7 +434,7 @@ private slots:
 
         const QString description = opis(form);
         const QStringList board = tabla();
-        kucajTastere(QStringLiteral("es"));
+        QVERIFY(kucajTastere(QStringLiteral("es")));
         QCOMPARE(fokus(), window);
         QCOMPARE(vidljivi(), QStringList{window});
         QCOMPARE(opis(form), description);
@@ -443,16 +447,18 @@ private slots:
     void anAssociationsBoardIsSolvedFromTheKeyboard()
     {
         const auto tabTo = [](const QString &name) {
-            for (int presses = 0; fokus() != name && presses < 40; ++presses)
-                kucajTastere(QStringLiteral("t"));
+            for (int presses = 0; fokus() != name && presses < 40; ++presses) {
+                if (!kucajTastere(QStringLiteral("t")))
+                    return false;
+            }
             return fokus() == name;
         };
         QVERIFY(tabTo(QStringLiteral("Button3")));
-        kucajTastere(QStringLiteral("e"));
+        QVERIFY(kucajTastere(QStringLiteral("e")));
         QVERIFY(QTest::qWaitForWindowActive(Fasoc));
 
         QVERIFY(tabTo(QStringLiteral("a1")));
-        kucajTastere(QStringLiteral("s"));
+        QVERIFY(kucajTastere(QStringLiteral("s")));
         const QString clue = naziv(kontrola(Fasoc, QStringLiteral("a1")));
         const auto puzzle = std::find_if(katalog.begin(), katalog.end(), [&clue](const auto &p) {
             return tekst(p.pojmovi[1][1]) == clue;
@@ -460,10 +466,10 @@ private slots:
         QVERIFY2(puzzle != katalog.end(), qPrintable(clue));
 
         QVERIFY(tabTo(QStringLiteral("konacno")));
-        kucajTastere(QStringLiteral("s"));
+        QVERIFY(kucajTastere(QStringLiteral("s")));
         QCOMPARE(fokus(), QStringLiteral("kedit"));
-        kucaj(tekst(puzzle->konacnoResenje));
-        enter();
+        QVERIFY(kucaj(tekst(puzzle->konacnoResenje)));
+        QVERIFY(enter());
         QCOMPARE(fokus(), QStringLiteral("konacno"));
         QStringList answers{naziv(kontrola(Fasoc, QStringLiteral("konacno")))};
         QStringList expected{tekst(puzzle->konacnoResenje)};
