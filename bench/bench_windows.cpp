@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <optional>
 
 using namespace mindora;
 
@@ -329,12 +330,12 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     random_generator::fixSeed(seme);
-    createForms();
+    std::optional<Forms> forms(std::in_place);
     Bojenja brojac;
     bojenja = &brojac;
     application.installEventFilter(&brojac);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    destroyForms();
+    forms.reset(); // before the application goes
     return 0;
 }

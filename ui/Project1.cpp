@@ -8,9 +8,7 @@ int main(int argc, char *argv[])
 {
     requestQtPlatform(argc, argv); // X11 where a desktop offers it beside Wayland
     QApplication application(argc, argv);
-    createForms();
+    const Forms forms;
     Mindora->show();
-    const int result = QApplication::exec();
-    destroyForms();
-    return result;
+    return QApplication::exec();
 }

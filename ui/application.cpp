@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 
-void createForms()
+Forms::Forms()
 {
     // The artwork lives in a static library; name it so the linker keeps it.
     Q_INIT_RESOURCE(art);
@@ -22,11 +22,11 @@ void createForms()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/mindora.svg")));
     loadTahoma();
 
-    Mindora = new TMindora;
-    Igre = new TIgre;
-    FTobrik = new TFTobrik;
-    Fasoc = new TFasoc;
-    opis = new Topis;
+    Mindora = (mindora_ = std::make_unique<TMindora>()).get();
+    Igre = (igre_ = std::make_unique<TIgre>()).get();
+    FTobrik = (ftobrik_ = std::make_unique<TFTobrik>()).get();
+    Fasoc = (fasoc_ = std::make_unique<TFasoc>()).get();
+    opis = (opis_ = std::make_unique<Topis>()).get();
 
     // Each window bears the name of its instance, as its controls do theirs.
     Mindora->setObjectName(QStringLiteral("Mindora"));
@@ -36,13 +36,10 @@ void createForms()
     opis->setObjectName(QStringLiteral("opis"));
 }
 
-void destroyForms()
+Forms::~Forms()
 {
-    delete opis;
-    delete Fasoc;
-    delete FTobrik;
-    delete Igre;
-    delete Mindora;
+    // No window outlives its instance's name: the names go first, and the
+    // members then destroy the windows in the reverse order of creation.
     opis = nullptr;
     Fasoc = nullptr;
     FTobrik = nullptr;

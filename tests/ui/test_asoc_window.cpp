@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 using namespace mindora;
 
 namespace {
@@ -78,6 +80,8 @@ class AsocWindow : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -109,12 +113,12 @@ private slots:
 
 void AsocWindow::initTestCase()
 {
-    createForms();
+    forms_.emplace();
 }
 
 void AsocWindow::cleanupTestCase()
 {
-    destroyForms();
+    forms_.reset();
 }
 
 // Every test arrives at the window afresh, and plays puzzle 0; "Rešenje"

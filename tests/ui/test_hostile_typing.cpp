@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 using namespace mindora;
 
 namespace {
@@ -57,6 +59,8 @@ class HostileTyping : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -69,12 +73,12 @@ private slots:
 
 void HostileTyping::initTestCase()
 {
-    createForms();
+    forms_.emplace();
 }
 
 void HostileTyping::cleanupTestCase()
 {
-    destroyForms();
+    forms_.reset();
 }
 
 // Every case arrives at a fresh board, by way of the start window, as the

@@ -15,6 +15,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // Every event the main thread delivers, but the caret's blink. Nothing else
@@ -84,6 +86,8 @@ class Idle : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -95,12 +99,12 @@ private slots:
 
 void Idle::initTestCase()
 {
-    createForms();
+    forms_.emplace();
 }
 
 void Idle::cleanupTestCase()
 {
-    destroyForms();
+    forms_.reset();
 }
 
 // Each case starts where the program starts: the start window alone.

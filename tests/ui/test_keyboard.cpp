@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 using namespace mindora;
 
 namespace {
@@ -123,18 +125,20 @@ class KeyboardTest : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase()
     {
         random_generator::fixSeed(seme);
-        createForms();
+        forms_.emplace();
         Mindora->show();
         QVERIFY(QTest::qWaitForWindowActive(Mindora));
     }
 
     void cleanupTestCase()
     {
-        destroyForms();
+        forms_.reset();
         random_generator::fixSeed(std::nullopt);
     }
 

@@ -26,6 +26,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -145,6 +147,8 @@ class RandomPlayer : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -261,7 +265,7 @@ void RandomPlayer::initTestCase()
           static_cast<unsigned long long>(seed_), actions_);
 
     testLog = qInstallMessageHandler(quietRaise);
-    createForms();
+    forms_.emplace();
 
     auto &t = tobrik_;
     for (int r = 1; r <= 6; ++r) {
@@ -305,7 +309,7 @@ void RandomPlayer::cleanupTestCase()
 {
     releaseCrashes();
     qInstallMessageHandler(testLog);
-    destroyForms();
+    forms_.reset();
     random_generator::fixSeed(std::nullopt);
 }
 

@@ -24,6 +24,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
 using namespace mindora;
 
 namespace {
@@ -61,6 +63,8 @@ class Session : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -76,7 +80,7 @@ private slots:
 
 void Session::initTestCase()
 {
-    createForms();
+    forms_.emplace();
     Mindora->show();
     QVERIFY(QTest::qWaitForWindowExposed(Mindora, cekanje));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Mindora")});
@@ -84,7 +88,7 @@ void Session::initTestCase()
 
 void Session::cleanupTestCase()
 {
-    destroyForms();
+    forms_.reset();
     QVERIFY(!Mindora && !Igre && !FTobrik && !Fasoc && !opis);
 }
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 #include <utility>
 
 using namespace mindora;
@@ -50,17 +52,19 @@ class TobrikWindowTest : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase()
     {
         random_generator::fixSeed(seme);
-        createForms();
+        forms_.emplace();
         Mindora->show();
     }
 
     void cleanupTestCase()
     {
-        destroyForms();
+        forms_.reset();
         random_generator::fixSeed(std::nullopt);
     }
 

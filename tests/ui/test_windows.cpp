@@ -18,6 +18,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // Records the windows' show and hide events as "Name+" and "Name-".
@@ -81,6 +83,8 @@ class TestWindows : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -107,7 +111,7 @@ private slots:
 
 void TestWindows::initTestCase()
 {
-    createForms();
+    forms_.emplace();
     QCOMPARE(vidljivi(), QStringList()); // created hidden; main() shows the start window
     Mindora->show();
     QVERIFY(QTest::qWaitForWindowExposed(Mindora));
@@ -115,7 +119,7 @@ void TestWindows::initTestCase()
 
 void TestWindows::cleanupTestCase()
 {
-    destroyForms();
+    forms_.reset();
 }
 
 // Every test begins with the program as the player finds it after start.

@@ -34,7 +34,7 @@ bool neuspeh(const QString &why, std::source_location where = std::source_locati
 
 // --- Windows and controls ---
 
-// The five windows, in the order createForms() creates them.
+// The five windows, in the order Forms creates them.
 QList<Form *> prozori();
 
 // The window of that instance name; nullptr, and the test failed, when there
