@@ -31,28 +31,13 @@ done
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 program=/usr/games/mindora
-desktop=$root/usr/share/applications/$id.desktop
-metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 manpage=$root/usr/share/man/man6/mindora.6.gz
-for file in "$root$program" "$desktop" "$metainfo" \
-    "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" "$manpage" \
-    "$root/usr/share/doc/mindora/copyright" "$root/usr/share/doc/mindora/changelog.gz"; do
+for file in "$manpage" "$root/usr/share/doc/mindora/changelog.gz"; do
     [ -f "$file" ] || { echo "package lacks ${file#"$root"}"; exit 1; }
 done
-[ -x "$root$program" ] || { echo "not executable: $program"; exit 1; }
 [ ! -e "$root/usr/bin" ] || { echo "package has /usr/bin:"; find "$root/usr/bin"; exit 1; }
-
 # The entry starts the program where the package puts it.
-grep -qx "Exec=$program" "$desktop" ||
-    { echo "$desktop: Exec is not $program:"; grep '^Exec=' "$desktop"; exit 1; }
-
-echo "desktop-file-validate $desktop"
-report=$(desktop-file-validate "$desktop" 2>&1) || { echo "$report"; exit 1; }
-[ -z "$report" ] || { echo "$report"; exit 1; }
-echo "appstreamcli validate --no-net --strict --pedantic $metainfo"
-appstreamcli validate --no-net --strict --pedantic "$metainfo"
-echo "appstreamcli validate-tree --no-net --strict $root"
-appstreamcli validate-tree --no-net --strict "$root"
+sh "$here/check-tree.sh" "$root" "$root/usr/share" "$id" "$root$program" "Exec=$program"
 
 sh "$here/check-manpage.sh" "$manpage"
 
