@@ -21,10 +21,20 @@ if [ "$mode" = test ]; then
     # (dpkg-dev computes its dependencies); devscripts brings hardening-check.
     packages+=(xvfb xauth x11-utils xdotool imagemagick desktop-file-utils appstream dpkg-dev
         devscripts)
+    # The Debian package is built with debhelper and checked by lintian; man
+    # checks its manual page.
+    packages+=(debhelper lintian man-db)
+    # A screen reader's view of the real program, over its own AT-SPI bus.
+    packages+=(at-spi2-core python3-pyatspi dbus)
     # One session of the windows runs again under memcheck, to find leaks.
     packages+=(valgrind)
     # The benchmarks are built (not run) with everything else, so that they keep compiling.
     packages+=(libbenchmark-dev)
+    # A headless Weston with XWayland, where the program must choose X11; with Qt's
+    # Wayland plugin present, so that Qt could have chosen Wayland.
+    packages+=(weston xwayland qt6-wayland)
+    # The tree must stay as clang-format leaves it (tests/format).
+    packages+=(clang-format)
 fi
 
 missing=()
@@ -40,19 +50,20 @@ if [ ${#missing[@]} -gt 0 ]; then
         apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+# The builds are declared in CMakePresets.json; a plain `cmake --build` runs one
+# job unless told otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --preset default
 
 if [ "$mode" = play ]; then
+    # Only the game and what it links; the tests and benchmarks wait for `test`.
+    cmake --build --preset default --target mindora
     exec build/ui/mindora
 fi
-ctest --test-dir build --output-on-failure
+cmake --build --preset default
+ctest --preset default
 
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (and the rules' index checks on): any report fails the run.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMINDORA_SANITIZE=ON
-cmake --build build-sanitize -j"$(nproc)"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
-    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure
+# (and the rules' index checks on): any report fails the run. The same as
+# `cmake --workflow --preset sanitize` by hand.
+cmake --workflow --preset sanitize

@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace mindora;
+
 namespace {
 
 // A window that draws nothing: what is left is the cost of the rules.

@@ -4,6 +4,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "application.h"
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "picture.h"
 #include "random.h"
@@ -17,6 +18,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <optional>
+
+using namespace mindora;
 
 namespace {
 
@@ -326,12 +330,12 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     random_generator::fixSeed(seme);
-    createForms();
+    std::optional<Forms> forms(std::in_place);
     Bojenja brojac;
     bojenja = &brojac;
     application.installEventFilter(&brojac);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    destroyForms();
+    forms.reset(); // before the application goes
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+namespace mindora {
+
 namespace {
 
 // One column as it is laid out below: four clues, the answer and, only where
@@ -13,11 +15,11 @@ struct Kolona
 {
     OneBased<std::string, brojPojmova> pojmovi;
     std::string resenje;
-    std::string drugoResenje = bezDrugogResenja;
+    std::string drugoResenje{bezDrugogResenja};
 };
 
 Asocijacija asocijacija(const std::array<Kolona, brojKolona> &kolone, std::string konacno,
-                        std::string drugoKonacno = bezDrugogResenja)
+                        std::string drugoKonacno = std::string(bezDrugogResenja))
 {
     Asocijacija a;
     for (int k = 1; k <= brojKolona; ++k) {
@@ -113,3 +115,5 @@ int izaberiAsocijaciju()
 {
     return random_generator::below(brojAsocijacija);
 }
+
+} // namespace mindora

@@ -1,9 +1,11 @@
 #include "random.h"
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <random>
 
-namespace random_generator {
+namespace mindora::random_generator {
 namespace {
 
 std::mt19937_64 &engine()
@@ -43,4 +45,4 @@ void fixSeed(std::optional<std::uint64_t> seed)
     fixedSeed() = seed;
 }
 
-} // namespace random_generator
+} // namespace mindora::random_generator

@@ -1,5 +1,7 @@
 #include "tabla.h"
 
+namespace mindora {
+
 namespace {
 
 std::string oznakaPolja(int kolona, int red)
@@ -42,13 +44,27 @@ Tabla::Tabla()
 
 void novaTabla(Tabla &tabla)
 {
+    ucitajAsocijaciju(tabla, izaberiAsocijaciju());
+}
+
+void ucitajAsocijaciju(Tabla &tabla, int n)
+{
     const Tabla prazna;
     tabla.natpisPolja = prazna.natpisPolja;
     tabla.natpisKolone = prazna.natpisKolone;
     tabla.natpisKonacnog = prazna.natpisKonacnog;
-    // Each record holds "###" wherever it has no second spelling. The editors
-    // are left alone: an open one stays open with its text.
-    tabla.asocijacija = katalog[static_cast<std::size_t>(izaberiAsocijaciju())];
+    // Each record holds "###" wherever it has no second spelling.
+    tabla.asocijacija = katalog.at(static_cast<std::size_t>(n));
+}
+
+bool kolonaResena(const Tabla &tabla, int kolona)
+{
+    return tabla.natpisKolone[kolona] != slovaKolona[kolona];
+}
+
+bool konacnoReseno(const Tabla &tabla)
+{
+    return tabla.natpisKonacnog != nepoznatoKonacno;
 }
 
 void otkrijPolje(Tabla &tabla, int kolona, int red)
@@ -58,7 +74,7 @@ void otkrijPolje(Tabla &tabla, int kolona, int red)
 
 void otvoriKolonu(Tabla &tabla, int kolona)
 {
-    if (tabla.natpisKolone[kolona] != slovaKolona[kolona])
+    if (kolonaResena(tabla, kolona))
         return;
     tabla.kolonaOtvorena[kolona] = true;
     zatvoriKonacno(tabla);
@@ -78,7 +94,7 @@ void zatvoriKolonu(Tabla &tabla, int kolona)
 
 void otvoriKonacno(Tabla &tabla)
 {
-    if (tabla.natpisKonacnog != nepoznatoKonacno)
+    if (konacnoReseno(tabla))
         return;
     tabla.konacnoOtvoreno = true;
     zatvoriOstale(tabla, 0);
@@ -109,3 +125,5 @@ void otkrijSve(Tabla &tabla)
     for (int kolona = 1; kolona <= brojKolona; ++kolona)
         otvoriPojmoveKolone(tabla, kolona);
 }
+
+} // namespace mindora

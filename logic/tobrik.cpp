@@ -2,7 +2,10 @@
 
 #include "random.h"
 
+#include <algorithm>
 #include <limits>
+
+namespace mindora {
 
 namespace {
 
@@ -12,11 +15,7 @@ constexpr std::int32_t krajRunde = 7;
 
 bool redPun(const TobrikRunda &runda)
 {
-    for (int k = 1; k <= brojPolja; ++k) {
-        if (runda.izbor[k] <= 0)
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(runda.izbor, [](std::int32_t s) { return s > 0; });
 }
 
 void prikaziKombinaciju(const TobrikRunda &runda, PrikazTobrik &prikaz)
@@ -38,7 +37,7 @@ void novaRunda(TobrikRunda &runda, PrikazTobrik &prikaz)
     prikaz.dugmeProvere(false);
     random_generator::reseedFromClock();
     for (int k = 1; k <= brojPolja; ++k) {
-        runda.kombinacija[k] = random_generator::below(6) + 1;
+        runda.kombinacija[k] = random_generator::below(brojSimbola) + 1;
         prikaz.isprazniResenje(k);
     }
     for (int red = 1; red <= brojRedova; ++red) {
@@ -54,7 +53,7 @@ void izaberiSimbol(TobrikRunda &runda, PrikazTobrik &prikaz, Simbol s)
     if (runda.pokusaj <= brojRedova && runda.pozicija <= brojPolja)
         prikaz.prikaziPolje(runda.pokusaj, runda.pozicija, s);
     if (runda.pozicija <= brojPolja)
-        runda.izbor[runda.pozicija] = s;
+        runda.izbor[runda.pozicija] = kod(s);
     if (runda.pokusaj <= brojRedova && redPun(runda))
         prikaz.dugmeProvere(true);
     // Picks in a full row go on counting; held at the top so that endless
@@ -68,7 +67,7 @@ void obrisiPolje(TobrikRunda &runda, PrikazTobrik &prikaz, int red, int kolona)
     if (red != runda.pokusaj)
         return;
     runda.pozicija = kolona;
-    runda.izbor[kolona] = nijedan;
+    runda.izbor[kolona] = kod(Simbol::nijedan);
     prikaz.dugmeProvere(false);
     prikaz.isprazniPolje(red, kolona);
 }
@@ -120,3 +119,16 @@ void otkrijResenje(TobrikRunda &runda, PrikazTobrik &prikaz)
     runda.pokusaj = krajRunde;
     prikaziKombinaciju(runda, prikaz);
 }
+
+int poslednjePopunjeno(const TobrikRunda &runda)
+{
+    if (runda.pokusaj < 1 || runda.pokusaj > brojRedova)
+        return 0;
+    for (int k = brojPolja; k >= 1; --k) {
+        if (runda.izbor[k] != kod(Simbol::nijedan))
+            return k;
+    }
+    return 0;
+}
+
+} // namespace mindora

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-enum Simbol : std::int32_t {
+namespace mindora {
+
+enum class Simbol : std::int32_t {
     nijedan = 0, // nothing picked at this position
     tobrik = 1,
     tref = 2,
@@ -14,13 +16,20 @@ enum Simbol : std::int32_t {
     zvezda = 6,
 };
 
+// The code a round stores for a symbol.
+constexpr std::int32_t kod(Simbol s)
+{
+    return static_cast<std::int32_t>(s);
+}
+
 constexpr int brojRedova = 6;
 constexpr int brojPolja = 4;
+constexpr int brojSimbola = 6;
 
 struct TobrikRunda
 {
-    std::int32_t pokusaj = 0;  // row being filled; 7 or more: the round is over
-    std::int32_t pozicija = 0; // position the next pick fills; may run past 4
+    std::int32_t pokusaj = 0;                      // row being filled; 7 or more: the round is over
+    std::int32_t pozicija = 0;                     // position the next pick fills; may run past 4
     OneBased<std::int32_t, brojPolja> izbor;       // picks of the current row, 0 = empty
     OneBased<std::int32_t, brojPolja> kombinacija; // the hidden symbols, 1..6
 };
@@ -50,3 +59,9 @@ void izaberiSimbol(TobrikRunda &runda, PrikazTobrik &prikaz, Simbol s);
 void obrisiPolje(TobrikRunda &runda, PrikazTobrik &prikaz, int red, int kolona);
 void proveri(TobrikRunda &runda, PrikazTobrik &prikaz);
 void otkrijResenje(TobrikRunda &runda, PrikazTobrik &prikaz);
+
+// The last filled position of the row being played, the one a step back
+// clears; 0 when the row is empty or the round is over.
+int poslednjePopunjeno(const TobrikRunda &runda);
+
+} // namespace mindora

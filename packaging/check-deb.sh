@@ -1,19 +1,26 @@
 #!/bin/sh
-# Builds the .deb and checks its dependencies and contents.
-# usage: check-deb.sh <cpack> <build dir> <scratch dir> <id>
+# Builds the Debian package with build-deb.sh (a clean copy of the tree,
+# dpkg-buildpackage, lintian with no error and no warning), then installs it
+# into a scratch root as dpkg would and checks what a player gets: the
+# program in /usr/games, the desktop entry that starts it, the icon, the
+# AppStream file and the manual page, and the installed program's start
+# window on Xvfb.
+# usage: check-deb.sh <source dir> <scratch dir> <id>
 set -eu
-cpack=$1 build=$2 scratch=$3 id=$4
-
-# CPack needs dpkg-shlibdeps to compute the dependencies; 77 = skipped.
-command -v dpkg-shlibdeps >/dev/null || { echo "dpkg-shlibdeps not found (dpkg-dev)"; exit 77; }
+source=$1 scratch=$2 id=$3
+here=$(dirname "$0")
 
 rm -rf "$scratch"
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >/dev/null
-set -- "$scratch"/mindora_*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || { echo "no single mindora_*.deb in $scratch"; exit 1; }
+# The suite around this test has just run the tests: the package build skips
+# them, so that no build ever runs itself.
+DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" \
+    "$source/packaging/build-deb.sh" "$scratch/out"
+set -- "$scratch"/out/mindora_*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || { echo "no single mindora_*.deb in $scratch/out"; exit 1; }
 deb=$1
 
-dpkg-deb -f "$deb" Package Section Depends
+dpkg-deb -f "$deb" Package Section Maintainer Depends
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "Section is not games"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 # The computed Qt libraries and the font no link reveals.
 for package in libqt6widgets6 libqt6svg6 libc6 fonts-wine; do
@@ -21,9 +28,18 @@ for package in libqt6widgets6 libqt6svg6 libc6 fonts-wine; do
         { echo "Depends lacks $package"; exit 1; }
 done
 
-contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/mindora "./usr/share/applications/$id.desktop" \
-    "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml" \
-    ./usr/share/doc/mindora/copyright; do
-    echo "$contents" | grep -q " $path\$" || { echo "package lacks $path"; exit 1; }
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+program=/usr/games/mindora
+manpage=$root/usr/share/man/man6/mindora.6.gz
+for file in "$manpage" "$root/usr/share/doc/mindora/changelog.gz"; do
+    [ -f "$file" ] || { echo "package lacks ${file#"$root"}"; exit 1; }
 done
+[ ! -e "$root/usr/bin" ] || { echo "package has /usr/bin:"; find "$root/usr/bin"; exit 1; }
+# The entry starts the program where the package puts it.
+sh "$here/check-tree.sh" "$root" "$root/usr/share" "$id" "$root$program" "Exec=$program"
+
+sh "$here/check-manpage.sh" "$manpage"
+
+# The installed program, not the build's, shows its start window.
+sh "$source/tests/smoke/smoke.sh" "$root$program" "$scratch/start.png"

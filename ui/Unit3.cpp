@@ -5,17 +5,22 @@
 #include "art.h"
 #include "picture.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include <array>
 
+using namespace mindora;
+
 TFTobrik *FTobrik = nullptr;
 
 namespace {
 
-// The artwork of symbols 1 to 6; the palette control of each is "i" + name.
-constexpr std::array<const char *, 6> simboli{"tobrik", "tref", "pik", "herc", "karo", "zvezda"};
+// The symbols 1 to 6: the name of each one's artwork, of its palette control
+// ("i" + name) and what a screen reader calls it.
+constexpr std::array<const char *, brojSimbola> simboli{"tobrik", "tref", "pik",
+                                                        "herc",   "karo", "zvezda"};
 
 constexpr QSize plocica{45, 45};
 constexpr QSize kuglica{38, 40};
@@ -23,6 +28,9 @@ constexpr int polje = 49;
 // Rows of the grid and of the pegs; the check button travels by the same step.
 constexpr int korakReda = 64;
 constexpr int vrhProvere = 120;
+
+// A solution tile showing nothing hides the combination.
+const QString skriveno = QStringLiteral("skriveno");
 
 QString ime(char slovo, int broj)
 {
@@ -42,16 +50,18 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
              tahoma(48, true), boje::yellow);
 
     // The templates come first so that every other control can start from a
-    // copy of them; they stay hidden.
-    const auto predlozak = [this](const char *name, int top, QSize size) {
+    // copy of them; they stay hidden. Each carries the name its copies take.
+    const auto predlozak = [this](const char *name, int top, QSize size, const QString &naziv) {
         auto *picture = new PictureBox(QString::fromLatin1(name), {632, top, polje, polje}, this);
         picture->setPixmap(art(QString::fromLatin1(name), size));
+        picture->setAccessibleName(naziv);
         picture->hide();
+        return picture;
     };
-    predlozak("pitanje", 232, plocica);
-    predlozak("tacno", 296, kuglica);
-    predlozak("delimicno", 360, kuglica);
-    predlozak("prazno", 424, plocica);
+    pitanje_ = predlozak("pitanje", 232, plocica, QStringLiteral("nepoznato"));
+    tacno_ = predlozak("tacno", 296, kuglica, QStringLiteral("tačno"));
+    delimicno_ = predlozak("delimicno", 360, kuglica, QStringLiteral("delimično"));
+    prazno_ = predlozak("prazno", 424, plocica, QStringLiteral("prazno"));
 
     for (int red = 1; red <= brojRedova; ++red) {
         const int top = 104 + korakReda * (red - 1);
@@ -59,30 +69,40 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
             // The clicks of i11 … i64.
             auto *cell =
                 new PictureBox(ime('i', red, k), {40 + 56 * (k - 1), top, polje, polje}, this);
+            cell->setAccessibleDescription(QStringLiteral("red %1, polje %2").arg(red).arg(k));
             connect(cell, &PictureBox::clicked, this,
                     [this, red, k] { obrisiPolje(runda_, prikaz(), red, k); });
-            new PictureBox(ime('p', red, k), {392 + 56 * (k - 1), top, polje, polje}, this);
+            polja_[red][k] = cell;
+            auto *peg =
+                new PictureBox(ime('p', red, k), {392 + 56 * (k - 1), top, polje, polje}, this);
+            peg->setAccessibleDescription(QStringLiteral("red %1, klin %2").arg(red).arg(k));
+            klinovi_[red][k] = peg;
             isprazniPolje(red, k);
             klinPitanje(red, k);
         }
     }
     for (int k = 1; k <= brojPolja; ++k) {
-        new PictureBox(ime('z', k), {40 + 56 * (k - 1), 528, polje, polje}, this);
+        resenje_[k] = new PictureBox(ime('z', k), {40 + 56 * (k - 1), 528, polje, polje}, this);
+        resenje_[k]->setAccessibleDescription(QStringLiteral("rešenje, polje %1").arg(k));
         isprazniResenje(k);
     }
 
     // Neighbours overlap by one pixel outside their pictures; each is made
     // after (above) its left neighbour, so the pixel goes to the right one,
-    // whose picture starts there.
-    const std::array<void (TFTobrik::*)(), 6> klikovi{
+    // whose picture starts there. The keys 1 to 6 pick them in this order.
+    const std::array<void (TFTobrik::*)(), brojSimbola> klikovi{
         &TFTobrik::itobrikClick, &TFTobrik::itrefClick, &TFTobrik::ipikClick,
         &TFTobrik::ihercClick,   &TFTobrik::ikaroClick, &TFTobrik::izvezdaClick};
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= brojSimbola; ++n) {
         const QString name = QString::fromLatin1(simboli[n - 1]);
         auto *tile =
             new PictureBox(QLatin1Char('i') + name, {392 + 48 * (n - 1), 528, polje, polje}, this);
         tile->setPixmap(art(name, plocica));
+        tile->setAccessibleName(name);
+        tile->setAccessibleDescription(QStringLiteral("taster %1").arg(n));
+        tile->setToolTip(QStringLiteral("%1 (%2)").arg(name).arg(n));
         connect(tile, &PictureBox::clicked, this, klikovi[n - 1]);
+        paleta_[n] = tile;
     }
 
     res_ = addLabel(QStringLiteral("res"), QStringLiteral("Rešenje:"), {40, 488, 104, 33},
@@ -112,66 +132,104 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
     setTabOrder(button2, button3);
 }
 
-PictureBox &TFTobrik::slika(const QString &name) const
-{
-    // Every name the round can ask for exists: it only asks for rows 1 to 6
-    // and positions 1 to 4.
-    return *findChild<PictureBox *>(name, Qt::FindDirectChildrenOnly);
-}
-
-PictureBox &TFTobrik::simbol(Simbol s) const
-{
-    return slika(QLatin1Char('i') + QString::fromLatin1(simboli[s - 1]));
-}
-
 void TFTobrik::FormShow()
 {
     resetClick();
+    // A fresh round: no button waits for Enter until the player fills a row
+    // or moves the focus.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TFTobrik::keyPressEvent(QKeyEvent *event)
+{
+    // Buttons pass on the keys they do not use, so these work wherever the
+    // focus is in the window.
+    const int key = event->key();
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (key >= Qt::Key_1 && key < Qt::Key_1 + brojSimbola) {
+            paleta_[key - Qt::Key_1 + 1]->click();
+            return;
+        }
+        if (key == Qt::Key_Backspace) {
+            if (const int k = poslednjePopunjeno(runda_))
+                polja_[runda_.pokusaj][k]->click();
+            return;
+        }
+    }
+    Form::keyPressEvent(event);
 }
 
 void TFTobrik::resetClick()
 {
     novaRunda(runda_, prikaz());
+    setAccessibleDescription(QStringLiteral("nova igra"));
 }
 
 void TFTobrik::proveraClick()
 {
+    const int red = runda_.pokusaj;
     proveri(runda_, prikaz());
+    if (res_->isHidden())
+        najaviKlinove(red);
+    else
+        najaviResenje();
 }
 
 void TFTobrik::Button2Click()
 {
     otkrijResenje(runda_, prikaz());
+    najaviResenje();
+}
+
+// Read off the pegs' names, which came with their pictures.
+void TFTobrik::najaviKlinove(int red)
+{
+    int tacnih = 0;
+    int delimicnih = 0;
+    for (const PictureBox *peg : klinovi_[red]) {
+        tacnih += peg->accessibleName() == tacno_->accessibleName();
+        delimicnih += peg->accessibleName() == delimicno_->accessibleName();
+    }
+    setAccessibleDescription(
+        QStringLiteral("red %1: %2 tačno, %3 delimično").arg(red).arg(tacnih).arg(delimicnih));
+}
+
+void TFTobrik::najaviResenje()
+{
+    QStringList names;
+    for (const PictureBox *tile : resenje_)
+        names << tile->accessibleName();
+    setAccessibleDescription(QStringLiteral("rešenje: ") + names.join(QStringLiteral(", ")));
 }
 
 void TFTobrik::itobrikClick()
 {
-    izaberiSimbol(runda_, prikaz(), tobrik);
+    izaberiSimbol(runda_, prikaz(), Simbol::tobrik);
 }
 
 void TFTobrik::itrefClick()
 {
-    izaberiSimbol(runda_, prikaz(), tref);
+    izaberiSimbol(runda_, prikaz(), Simbol::tref);
 }
 
 void TFTobrik::ipikClick()
 {
-    izaberiSimbol(runda_, prikaz(), pik);
+    izaberiSimbol(runda_, prikaz(), Simbol::pik);
 }
 
 void TFTobrik::ihercClick()
 {
-    izaberiSimbol(runda_, prikaz(), herc);
+    izaberiSimbol(runda_, prikaz(), Simbol::herc);
 }
 
 void TFTobrik::ikaroClick()
 {
-    izaberiSimbol(runda_, prikaz(), karo);
+    izaberiSimbol(runda_, prikaz(), Simbol::karo);
 }
 
 void TFTobrik::izvezdaClick()
 {
-    izaberiSimbol(runda_, prikaz(), zvezda);
+    izaberiSimbol(runda_, prikaz(), Simbol::zvezda);
 }
 
 void TFTobrik::Button1Click()
@@ -191,37 +249,37 @@ void TFTobrik::FormClose()
 
 void TFTobrik::prikaziPolje(int red, int kolona, Simbol s)
 {
-    slika(ime('i', red, kolona)).copyPicture(simbol(s));
+    polja_[red][kolona]->copyPicture(simbol(s));
 }
 
 void TFTobrik::isprazniPolje(int red, int kolona)
 {
-    slika(ime('i', red, kolona)).copyPicture(slika(QStringLiteral("prazno")));
+    polja_[red][kolona]->copyPicture(*prazno_);
 }
 
 void TFTobrik::klinPitanje(int red, int k)
 {
-    slika(ime('p', red, k)).copyPicture(slika(QStringLiteral("pitanje")));
+    klinovi_[red][k]->copyPicture(*pitanje_);
 }
 
 void TFTobrik::klinTacan(int red, int k)
 {
-    slika(ime('p', red, k)).copyPicture(slika(QStringLiteral("tacno")));
+    klinovi_[red][k]->copyPicture(*tacno_);
 }
 
 void TFTobrik::klinDelimican(int red, int k)
 {
-    slika(ime('p', red, k)).copyPicture(slika(QStringLiteral("delimicno")));
+    klinovi_[red][k]->copyPicture(*delimicno_);
 }
 
 void TFTobrik::prikaziResenje(int k, Simbol s)
 {
-    slika(ime('z', k)).copyPicture(simbol(s));
+    resenje_[k]->copyPicture(simbol(s));
 }
 
 void TFTobrik::isprazniResenje(int k)
 {
-    slika(ime('z', k)).copyPicture(slika(QStringLiteral("prazno")));
+    resenje_[k]->copyPicture(*prazno_, skriveno);
 }
 
 void TFTobrik::natpisResenja(bool vidljiv)
@@ -232,6 +290,10 @@ void TFTobrik::natpisResenja(bool vidljiv)
 void TFTobrik::dugmeProvere(bool vidljivo)
 {
     provera_->setVisible(vidljivo);
+    // A full row waits for its check: Enter or Space checks it. A hidden
+    // button hands the focus to the window (Form), not to "Ponovo".
+    if (vidljivo)
+        provera_->setFocus(Qt::OtherFocusReason);
 }
 
 void TFTobrik::spustiProveru()

@@ -4,20 +4,23 @@
 #include "tobrik.h"
 
 class PictureBox;
+class QKeyEvent;
 class QPushButton;
 
 // The Tobrik window: owns the program's one round and draws what the round
 // asks for by copying pictures between its picture controls.
-class TFTobrik : public Form, private PrikazTobrik
+class TFTobrik : public Form, private mindora::PrikazTobrik
 {
     Q_OBJECT
 
 public:
     TFTobrik();
+    const mindora::TobrikRunda &runda() const { return runda_; }
 
 protected:
     void FormShow() override;
     void FormClose() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Button1Click();
@@ -33,25 +36,39 @@ private:
     void izvezdaClick();
 
     // The requests of the round, carried out on the controls.
-    void prikaziPolje(int red, int kolona, Simbol s) override;
+    void prikaziPolje(int red, int kolona, mindora::Simbol s) override;
     void isprazniPolje(int red, int kolona) override;
     void klinPitanje(int red, int k) override;
     void klinTacan(int red, int k) override;
     void klinDelimican(int red, int k) override;
-    void prikaziResenje(int k, Simbol s) override;
+    void prikaziResenje(int k, mindora::Simbol s) override;
     void isprazniResenje(int k) override;
     void natpisResenja(bool vidljiv) override;
     void dugmeProvere(bool vidljivo) override;
     void spustiProveru() override;
     void vratiProveruNaPrviRed() override;
 
-    PrikazTobrik &prikaz() { return *this; }
-    // The picture control of that name: "i" + row + column, "p" + row + peg,
-    // "z" + tile, a palette control or a template.
-    PictureBox &slika(const QString &name) const;
-    PictureBox &simbol(Simbol s) const;
+    mindora::PrikazTobrik &prikaz() { return *this; }
+    PictureBox &simbol(mindora::Simbol s) const { return *paleta_[mindora::kod(s)]; }
 
-    TobrikRunda runda_;
+    // What a screen reader says on the window, where the focus rests after a
+    // check: the pegs just drawn, or the combination once it is shown.
+    void najaviKlinove(int red);
+    void najaviResenje();
+
+    mindora::TobrikRunda runda_;
+    // The picture controls, held by row and position as the round numbers them.
+    mindora::OneBased<mindora::OneBased<PictureBox *, mindora::brojPolja>, mindora::brojRedova>
+        polja_;
+    mindora::OneBased<mindora::OneBased<PictureBox *, mindora::brojPolja>, mindora::brojRedova>
+        klinovi_;
+    mindora::OneBased<PictureBox *, mindora::brojPolja> resenje_;
+    mindora::OneBased<PictureBox *, mindora::brojSimbola> paleta_;
+    // The hidden templates whose pictures the others copy.
+    PictureBox *pitanje_ = nullptr;
+    PictureBox *tacno_ = nullptr;
+    PictureBox *delimicno_ = nullptr;
+    PictureBox *prazno_ = nullptr;
     QPushButton *provera_ = nullptr;
     QWidget *res_ = nullptr;
 };

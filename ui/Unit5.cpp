@@ -11,6 +11,8 @@
 #include <array>
 #include <limits>
 
+using namespace mindora;
+
 TFasoc *Fasoc = nullptr;
 
 namespace {
@@ -94,9 +96,12 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
 
     // Each editor lies beneath its button: hiding the button uncovers it,
     // and while covered it is still a keyboard stop.
-    const auto editor = [this](const QString &name, const QRect &geometry, QPushButton *cover) {
+    const auto editor = [this](const QString &name, const QString &naziv, const QRect &geometry,
+                               QPushButton *cover) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(name);
+        // An empty editor has nothing else a screen reader could say.
+        edit->setAccessibleName(naziv);
         edit->setGeometry(geometry);
         edit->setFont(tahoma(21));
         // Answers are judged exactly as typed, so nothing may be cut off.
@@ -116,7 +121,9 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
                                     mesto, tahoma(11, true));
         connect(kolone_[kolona], &QPushButton::clicked, this, klikoviKolona[kolona - 1]);
         editKolone_[kolona] =
-            editor(slovo(kolona) + QStringLiteral("edit"), mesto, kolone_[kolona]);
+            editor(slovo(kolona) + QStringLiteral("edit"),
+                   QStringLiteral("rešenje kolone ") + QString::fromStdString(slovaKolona[kolona]),
+                   mesto, kolone_[kolona]);
         // The board always holds what the editor shows, so its own closing of
         // the other editors judges the texts the player sees.
         connect(editKolone_[kolona], &QLineEdit::textChanged, this,
@@ -130,10 +137,11 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
     }
 
     const QRect mestoKonacnog{{248, 360}, dugmeKonacnog};
-    konacno_ = addButton(QStringLiteral("konacno"), QString::fromStdString(nepoznatoKonacno),
+    konacno_ = addButton(QStringLiteral("konacno"), QString::fromUtf8(nepoznatoKonacno),
                          mestoKonacnog, tahoma(19));
     connect(konacno_, &QPushButton::clicked, this, &TFasoc::konacnoClick);
-    kedit_ = editor(QStringLiteral("kedit"), mestoKonacnog, konacno_);
+    kedit_ =
+        editor(QStringLiteral("kedit"), QStringLiteral("konačno rešenje"), mestoKonacnog, konacno_);
     connect(kedit_, &QLineEdit::textChanged, this,
             [this](const QString &text) { tabla_.unosKonacnog = text.toStdString(); });
     okk_ =
@@ -203,6 +211,12 @@ void TFasoc::Button2Click()
 void TFasoc::ponovoClick()
 {
     novaTabla(tabla_);
+    prikaziTablu();
+}
+
+void TFasoc::ucitajAsocijaciju(int n)
+{
+    mindora::ucitajAsocijaciju(tabla_, n);
     prikaziTablu();
 }
 

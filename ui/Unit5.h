@@ -16,6 +16,10 @@ class TFasoc : public Form
 
 public:
     TFasoc();
+    const mindora::Tabla &tabla() const { return tabla_; }
+    // A fresh board of catalogue puzzle n, as "Ponovo" gives one of a drawn
+    // puzzle; for tests that need a known puzzle.
+    void ucitajAsocijaciju(int n);
 
 protected:
     void FormShow() override;
@@ -51,11 +55,12 @@ private:
     // Puts the board's captions, open editors and typed texts on the controls.
     void prikaziTablu();
 
-    Tabla tabla_;
-    OneBased<OneBased<QPushButton *, brojPojmova>, brojKolona> polja_;
-    OneBased<QPushButton *, brojKolona> kolone_;
-    OneBased<QPushButton *, brojKolona> okKolone_;
-    OneBased<QLineEdit *, brojKolona> editKolone_;
+    mindora::Tabla tabla_;
+    mindora::OneBased<mindora::OneBased<QPushButton *, mindora::brojPojmova>, mindora::brojKolona>
+        polja_;
+    mindora::OneBased<QPushButton *, mindora::brojKolona> kolone_;
+    mindora::OneBased<QPushButton *, mindora::brojKolona> okKolone_;
+    mindora::OneBased<QLineEdit *, mindora::brojKolona> editKolone_;
     QPushButton *konacno_ = nullptr;
     QPushButton *okk_ = nullptr;
     QLineEdit *kedit_ = nullptr;

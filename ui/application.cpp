@@ -10,38 +10,24 @@
 #include <QApplication>
 #include <QWindow>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 void (*startupMarkHook)(const char *) = nullptr;
 
-void createOtherForms()
-{
-    if (Igre)
-        return;
-    Igre = new TIgre;
-    FTobrik = new TFTobrik;
-    Fasoc = new TFasoc;
-    opis = new Topis;
-
-    // Each window bears the name of its instance, as its controls do theirs.
-    Igre->setObjectName(QStringLiteral("Igre"));
-    FTobrik->setObjectName(QStringLiteral("FTobrik"));
-    Fasoc->setObjectName(QStringLiteral("Fasoc"));
-    opis->setObjectName(QStringLiteral("opis"));
-    startupMark("other windows");
-}
-
-// Watches every event until the start window's first frame has been handed
-// to the window system, and creates the other windows right then, in the
-// handling of the same event. Input that comes earlier (it cannot on X11 or
-// Wayland, where a window takes input only once it is shown and its first
-// expose event is queued ahead of any input) creates them before it is
-// delivered; so does a request from assistive technology, which arrives on
-// a socket.
-class OtherFormsAfterFirstFrame : public QObject
+// Watches every event until a window's first frame has been handed to the
+// window system, and does its work right then, in the handling of the same
+// event. Input that comes earlier (it cannot on X11 or Wayland, where a
+// window takes input only once it is shown and its first expose event is
+// queued ahead of any input) has the work done before it is delivered; so
+// does a request from assistive technology, which arrives on a socket.
+class AfterFirstFrame : public QObject
 {
 public:
-    explicit OtherFormsAfterFirstFrame(QWidget *window) : QObject(window), window_(window)
+    AfterFirstFrame(QWidget *window, std::function<void()> work)
+        : QObject(window), window_(window), work_(std::move(work))
     {
         qApp->installEventFilter(this);
     }
@@ -58,7 +44,7 @@ protected:
             return false;
         }
         // The window's expose (or update) paints the widgets and flushes them
-        // to the screen; the other windows are built once that has returned.
+        // to the screen; the work is done once that has returned.
         if (!painted_ && watched == window_->windowHandle() &&
             (event->type() == QEvent::Expose || event->type() == QEvent::Paint ||
              event->type() == QEvent::UpdateRequest)) {
@@ -76,17 +62,18 @@ private:
     void done()
     {
         qApp->removeEventFilter(this);
-        createOtherForms();
+        work_();
         deleteLater();
     }
 
     QWidget *window_;
+    std::function<void()> work_;
     bool painted_ = false;
 };
 
 } // namespace
 
-void createStartWindow()
+Forms::Forms(Others others)
 {
     // The artwork lives in a static library; name it so the linker keeps it.
     Q_INIT_RESOURCE(art);
@@ -101,25 +88,35 @@ void createStartWindow()
     loadTahoma();
     startupMark("Tahoma");
 
-    Mindora = new TMindora;
+    Mindora = (mindora_ = std::make_unique<TMindora>()).get();
+    // Each window bears the name of its instance, as its controls do theirs.
     Mindora->setObjectName(QStringLiteral("Mindora"));
     startupMark("start window");
-    new OtherFormsAfterFirstFrame(Mindora);
+
+    if (others == Others::Now)
+        createOthers();
+    else
+        new AfterFirstFrame(Mindora, [this] { createOthers(); });
 }
 
-void createForms()
+void Forms::createOthers()
 {
-    createStartWindow();
-    createOtherForms();
+    Igre = (igre_ = std::make_unique<TIgre>()).get();
+    FTobrik = (ftobrik_ = std::make_unique<TFTobrik>()).get();
+    Fasoc = (fasoc_ = std::make_unique<TFasoc>()).get();
+    opis = (opis_ = std::make_unique<Topis>()).get();
+
+    Igre->setObjectName(QStringLiteral("Igre"));
+    FTobrik->setObjectName(QStringLiteral("FTobrik"));
+    Fasoc->setObjectName(QStringLiteral("Fasoc"));
+    opis->setObjectName(QStringLiteral("opis"));
+    startupMark("other windows");
 }
 
-void destroyForms()
+Forms::~Forms()
 {
-    delete opis;
-    delete Fasoc;
-    delete FTobrik;
-    delete Igre;
-    delete Mindora;
+    // No window outlives its instance's name: the names go first, and the
+    // members then destroy the windows in the reverse order of creation.
     opis = nullptr;
     Fasoc = nullptr;
     FTobrik = nullptr;

@@ -141,3 +141,16 @@ void Form::closeEvent(QCloseEvent *event)
     FormClose();
     event->accept();
 }
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Qt passes the focus of a control that hides on to the next control in
+    // the keyboard order, which then answers Enter and Space: a stray key
+    // would press a button the player never chose, such as "Ponovo". The
+    // window keeps the focus instead, until the player moves it.
+    if (const QWidget *focused = focusWidget(); focused && focused != this && focused->isHidden()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}

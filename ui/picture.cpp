@@ -2,8 +2,7 @@
 
 #include <QMouseEvent>
 
-PictureBox::PictureBox(const QString &name, const QRect &geometry, QWidget *parent)
-    : QLabel(parent)
+PictureBox::PictureBox(const QString &name, const QRect &geometry, QWidget *parent) : QLabel(parent)
 {
     setObjectName(name);
     setGeometry(geometry);

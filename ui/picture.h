@@ -11,8 +11,18 @@ class PictureBox : public QLabel
 public:
     PictureBox(const QString &name, const QRect &geometry, QWidget *parent);
 
-    // Takes the picture another control shows; pictures are shared, not copied.
-    void copyPicture(const PictureBox &source) { setPixmap(source.pixmap()); }
+    // Takes the picture another control shows, and with it the name a screen
+    // reader reads for it; pictures are shared, not copied.
+    void copyPicture(const PictureBox &source) { copyPicture(source, source.accessibleName()); }
+    // The same, under a name of this control's own for that picture.
+    void copyPicture(const PictureBox &source, const QString &name)
+    {
+        setPixmap(source.pixmap());
+        setAccessibleName(name);
+    }
+
+    // Does what a click on the picture does, as QAbstractButton::click().
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "application.h"
+#include "platform.h"
 
 #include <QApplication>
 
@@ -33,12 +34,11 @@ int main(int argc, char *argv[])
 {
     mark("main");
     setStartupMark(mark);
+    requestQtPlatform(argc, argv);
     QApplication application(argc, argv);
     mark("QApplication");
-    createStartWindow();
+    const Forms forms(Forms::Others::AfterFirstFrame);
     Mindora->show();
     mark("show");
-    const int result = QApplication::exec();
-    destroyForms();
-    return result;
+    return QApplication::exec();
 }

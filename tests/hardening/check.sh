@@ -4,12 +4,14 @@
 # Debian's own packages included, so for those we check what can be seen:
 # - Control flow integrity: glibc's start-up objects (crt1.o, crti.o, crtn.o)
 #   carry no IBT/SHSTK note, so the linker drops the note from every program.
-#   The instrumentation is checked instead: our code must carry endbr64.
+#   The instrumentation is checked instead: our code must carry endbr64. Off
+#   x86-64 (second argument OFF) there is no such protection to look for.
 # - Fortify Source: it says "no" when no memcpy/memmove call has a size the
 #   compiler can know (ours all copy heap data of Qt and the standard library),
 #   although the program is compiled with -D_FORTIFY_SOURCE=2 (CMakeLists.txt).
 set -euo pipefail
 binary=$1
+cf_protection=${2:-ON}
 
 report=$(hardening-check "$binary" || true)
 printf '%s\n' "$report"
@@ -18,7 +20,7 @@ failed=0
 while IFS= read -r line; do
     case "$line" in
     *"Control flow integrity: no, not found!")
-        if [ "$(objdump -d "$binary" | grep -c endbr64)" -eq 0 ]; then
+        if [ "$cf_protection" = ON ] && [ "$(objdump -d "$binary" | grep -c endbr64)" -eq 0 ]; then
             echo "FAIL: no endbr64 instructions: built without -fcf-protection"
             failed=1
         fi

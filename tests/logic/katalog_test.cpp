@@ -1,3 +1,4 @@
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "random.h"
 
@@ -8,6 +9,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+using namespace mindora;
 
 namespace {
 

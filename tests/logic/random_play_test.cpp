@@ -2,9 +2,11 @@
 // player can reach, with the state checked against the rules after each one.
 // MINDORA_SEED=<number> replays or explores another sequence.
 
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "random.h"
 #include "recording_view.h"
+#include "standard_pegs.h"
 #include "tabla.h"
 #include "tobrik.h"
 
@@ -21,6 +23,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+using namespace mindora;
 
 namespace {
 
@@ -128,7 +134,7 @@ struct TobrikStep
 bool rowFull(const TobrikRunda &r)
 {
     for (int k = 1; k <= brojPolja; ++k) {
-        if (r.izbor[k] == nijedan)
+        if (r.izbor[k] == kod(Simbol::nijedan))
             return false;
     }
     return true;
@@ -138,29 +144,17 @@ std::string shown(const OneBased<std::int32_t, brojPolja> &values)
 {
     std::string s;
     for (int k = 1; k <= brojPolja; ++k)
-        s += values[k] == nijedan ? '_' : static_cast<char>('0' + values[k]);
+        s += values[k] == kod(Simbol::nijedan) ? '_' : static_cast<char>('0' + values[k]);
     return s;
 }
 
-// The pegs a row of four symbols ("2461") earns, scored the usual way: red for
-// each symbol in its place; red and grey together for each symbol as often as
-// it occurs in both row and combination.
-std::string pegsFor(const std::string &row, const std::string &combination)
+// A row or combination written as digits ("2461").
+Symbols digits(const std::string &text)
 {
-    int red = 0;
-    std::array<int, 10> inRow{};
-    std::array<int, 10> inCombination{};
-    for (std::size_t k = 0; k < row.size(); ++k) {
-        red += row[k] == combination[k] ? 1 : 0;
-        ++inRow[static_cast<std::size_t>(row[k] - '0')];
-        ++inCombination[static_cast<std::size_t>(combination[k] - '0')];
-    }
-    int both = 0;
-    for (std::size_t s = 1; s <= 6; ++s)
-        both += std::min(inRow[s], inCombination[s]);
-    return std::string(static_cast<std::size_t>(red), 'R') +
-           std::string(static_cast<std::size_t>(both - red), 'G') +
-           std::string(static_cast<std::size_t>(brojPolja - both), '?');
+    Symbols symbols{};
+    for (std::size_t k = 0; k < symbols.size(); ++k)
+        symbols[k] = text[k] - '0';
+    return symbols;
 }
 
 bool onlySymbols(const std::string &tiles, bool blankAllowed)
@@ -194,9 +188,9 @@ void checkRound(const TobrikStep &step, const TobrikSnapshot &before, const Tobr
                 const RecordingView &v, Report &report)
 {
     for (int k = 1; k <= brojPolja; ++k) {
-        if (r.izbor[k] < nijedan || r.izbor[k] > zvezda)
+        if (r.izbor[k] < kod(Simbol::nijedan) || r.izbor[k] > kod(Simbol::zvezda))
             report.fail() << "izbor[" << k << "] = " << r.izbor[k] << ", not 0..6";
-        if (r.kombinacija[k] < tobrik || r.kombinacija[k] > zvezda)
+        if (r.kombinacija[k] < kod(Simbol::tobrik) || r.kombinacija[k] > kod(Simbol::zvezda))
             report.fail() << "kombinacija[" << k << "] = " << r.kombinacija[k] << ", not 1..6";
     }
     if (r.pokusaj < 1 || r.pokusaj > 8)
@@ -227,7 +221,7 @@ void checkRound(const TobrikStep &step, const TobrikSnapshot &before, const Tobr
         for (int red = 1; red < r.pokusaj; ++red) {
             if (!onlySymbols(v.cells[red], false))
                 report.fail() << "checked row " << red << " is not full: " << v.cells[red];
-            else if (v.pegs[red] != pegsFor(v.cells[red], combination))
+            else if (v.pegs[red] != standardPegs(digits(combination), digits(v.cells[red])))
                 report.fail() << "row " << red << " \"" << v.cells[red] << "\" against \""
                               << combination << "\" has pegs \"" << v.pegs[red] << "\"";
             if (v.pegs[red] == "RRRR")
@@ -279,7 +273,8 @@ void checkRound(const TobrikStep &step, const TobrikSnapshot &before, const Tobr
             if (r.izbor != b.izbor || r.pozicija != b.pozicija || r.pokusaj != b.pokusaj ||
                 v.cells != before.view.cells || v.checkButtonShown != before.view.checkButtonShown)
                 report.fail() << "a cell outside the current row reacted";
-        } else if (r.izbor[step.b] != nijedan || r.pozicija != step.b || v.checkButtonShown) {
+        } else if (r.izbor[step.b] != kod(Simbol::nijedan) || r.pozicija != step.b ||
+                   v.checkButtonShown) {
             report.fail() << "the clicked cell was not cleared for the next pick";
         }
         break;
@@ -288,7 +283,8 @@ void checkRound(const TobrikStep &step, const TobrikSnapshot &before, const Tobr
             const std::string row = v.cells[b.pokusaj];
             const bool ends = b.pokusaj == brojRedova || row == combination;
             // While play goes on the checked rows are read above.
-            if (r.pokusaj > brojRedova && v.pegs[b.pokusaj] != pegsFor(row, combination))
+            if (r.pokusaj > brojRedova &&
+                v.pegs[b.pokusaj] != standardPegs(digits(combination), digits(row)))
                 report.fail() << "row " << b.pokusaj << " \"" << row << "\" against \""
                               << combination << "\" has pegs \"" << v.pegs[b.pokusaj] << "\"";
             if (r.pokusaj != (ends ? 8 : b.pokusaj + 1))
@@ -469,58 +465,62 @@ const std::string &typed(const Tabla &t, int editor)
 {
     return editor == finalEditor ? t.unosKonacnog : t.unosKolone[editor];
 }
-bool columnSolved(const Tabla &t, int kolona)
-{
-    return t.natpisKolone[kolona] != slovaKolona[kolona];
-}
-bool finalSolved(const Tabla &t)
-{
-    return t.natpisKonacnog != nepoznatoKonacno;
-}
 bool fieldOpen(const Tabla &t, int kolona, int red)
 {
     return t.natpisPolja[kolona][red] != slovaKolona[kolona] + std::to_string(red);
 }
 
-// The spellings the rules accept for an editor: the answer, and the second
-// spelling where the puzzle has one.
-bool accepted(const Asocijacija &a, int editor, const std::string &text)
+// The catalogue spelling a typed text is: an answer or a second spelling of
+// that puzzle's editor. Texts that spell nothing stay std::nullopt.
+struct Spelling
 {
-    const std::string &answer = editor == finalEditor ? a.konacnoResenje : a.resenjaKolona[editor];
-    const std::string &second = editor == finalEditor ? a.drugoKonacno : a.drugaResenja[editor];
-    return text == answer || (second != bezDrugogResenja && text == second);
-}
+    int puzzle = -1;
+    int editor = -1;
+    friend bool operator==(const Spelling &, const Spelling &) = default;
+};
+using Spells = std::array<std::optional<Spelling>, brojKolona + 1>; // [editor]
 
-bool samePuzzle(const Asocijacija &x, const Asocijacija &y)
+// A typed text solves an editor exactly when it is one of that editor's
+// spellings in the puzzle on the board.
+bool solves(const std::optional<Spelling> &spelling, int puzzle, int editor)
 {
-    return x.pojmovi == y.pojmovi && x.resenjaKolona == y.resenjaKolona &&
-           x.drugaResenja == y.drugaResenja && x.konacnoResenje == y.konacnoResenje &&
-           x.drugoKonacno == y.drugoKonacno;
+    return spelling == Spelling{puzzle, editor};
 }
 
 int puzzleOnBoard(const Tabla &t)
 {
     for (int n = 0; n < brojAsocijacija; ++n) {
-        if (samePuzzle(t.asocijacija, katalog[static_cast<std::size_t>(n)]))
+        if (t.asocijacija == katalog[static_cast<std::size_t>(n)])
             return n;
     }
     return -1;
 }
 
-// What an editor's text turns into when the player types: the right answer,
-// its second spelling, near misses, other answers and plain noise.
-std::string textToType(std::mt19937 &rng, const Asocijacija &a, int editor)
+struct Typed
 {
+    std::string text;
+    std::optional<Spelling> spelling;
+};
+
+// What an editor's text turns into when the player types: the right answer,
+// its second spelling, near misses, other answers and plain noise, each with
+// the spelling it is, if any.
+Typed textToType(std::mt19937 &rng, int puzzle, int editor)
+{
+    const Asocijacija &a = katalog[static_cast<std::size_t>(puzzle)];
     const std::string &answer = editor == finalEditor ? a.konacnoResenje : a.resenjaKolona[editor];
     const std::string &second = editor == finalEditor ? a.drugoKonacno : a.drugaResenja[editor];
+    const Spelling own{puzzle, editor};
     switch (below(rng, 9)) {
     case 0:
     case 1:
-        return answer;
+        return {answer, own};
     case 2:
-        return second;
+        if (second == bezDrugogResenja)
+            return {second, std::nullopt};
+        return {second, own};
     case 3:
-        return bezDrugogResenja;
+        return {std::string(bezDrugogResenja), std::nullopt};
     case 4: {
         // Capital first letter; the Serbian letters sit one code point below
         // their lower case, within the same last UTF-8 byte.
@@ -529,31 +529,34 @@ std::string textToType(std::mt19937 &rng, const Asocijacija &a, int editor)
             s[0] = static_cast<char>(s[0] - 'a' + 'A');
         else
             s[1] = static_cast<char>(s[1] - 1);
-        return s;
+        return {s, std::nullopt};
     }
     case 5:
-        return below(rng, 2) == 0 ? " " + answer : answer + " ";
+        return {below(rng, 2) == 0 ? " " + answer : answer + " ", std::nullopt};
     case 6:
-        return "";
+        return {"", std::nullopt};
     case 7: {
-        const Asocijacija &other = katalog[static_cast<std::size_t>(below(rng, brojAsocijacija))];
+        const int other = below(rng, brojAsocijacija);
+        const Asocijacija &o = katalog[static_cast<std::size_t>(other)];
         const int k = below(rng, brojKolona + 1);
-        return k == 0 ? other.konacnoResenje : other.resenjaKolona[k];
+        return {k == finalEditor ? o.konacnoResenje : o.resenjaKolona[k], Spelling{other, k}};
     }
     default: {
+        // Up to 12 random bytes: the odds of one being a spelling are below
+        // one in a billion.
         std::string s(static_cast<std::size_t>(below(rng, 13)), '\0');
         for (char &c : s)
             c = static_cast<char>(below(rng, 256));
-        return s;
+        return {s, std::nullopt};
     }
     }
 }
 
-void checkBoard(const BoardStep &step, const Tabla &before, int puzzle, const Tabla &t,
-                Report &report)
+void checkBoard(const BoardStep &step, const Tabla &before, const Spells &spells, int puzzle,
+                const Tabla &t, Report &report)
 {
     const Asocijacija &a = t.asocijacija;
-    if (puzzle < 0 || !samePuzzle(a, katalog[static_cast<std::size_t>(puzzle)]))
+    if (puzzle < 0 || a != katalog[static_cast<std::size_t>(puzzle)])
         report.fail() << "the board holds no catalogue puzzle (or not the one loaded)";
 
     for (int kolona = 1; kolona <= brojKolona; ++kolona) {
@@ -563,7 +566,7 @@ void checkBoard(const BoardStep &step, const Tabla &before, int puzzle, const Ta
                 report.fail() << "field " << slovaKolona[kolona] << red << " reads \"" << caption
                               << "\"";
         }
-        if (columnSolved(t, kolona)) {
+        if (kolonaResena(t, kolona)) {
             if (t.natpisKolone[kolona] != a.resenjaKolona[kolona])
                 report.fail() << "column " << slovaKolona[kolona] << " reads \""
                               << t.natpisKolone[kolona] << "\"";
@@ -574,11 +577,11 @@ void checkBoard(const BoardStep &step, const Tabla &before, int puzzle, const Ta
             }
         }
     }
-    if (finalSolved(t)) {
+    if (konacnoReseno(t)) {
         if (t.natpisKonacnog != a.konacnoResenje)
             report.fail() << "the final button reads \"" << t.natpisKonacnog << "\"";
         for (int kolona = 1; kolona <= brojKolona; ++kolona) {
-            if (!columnSolved(t, kolona))
+            if (!kolonaResena(t, kolona))
                 report.fail() << "the final is solved, column " << slovaKolona[kolona] << " is not";
         }
     }
@@ -588,12 +591,12 @@ void checkBoard(const BoardStep &step, const Tabla &before, int puzzle, const Ta
         open += editorOpen(t, editor) ? 1 : 0;
     if (open > 1)
         report.fail() << open << " editors open at once";
-    if (t.konacnoOtvoreno && finalSolved(t))
+    if (t.konacnoOtvoreno && konacnoReseno(t))
         report.fail() << "the final editor is open over a solved final";
     // The one way an editor stays open over a solved column: it was being
     // opened when the final editor it closed held the right answer.
     for (int kolona = 1; kolona <= brojKolona; ++kolona) {
-        if (t.kolonaOtvorena[kolona] && columnSolved(t, kolona) && !finalSolved(t))
+        if (t.kolonaOtvorena[kolona] && kolonaResena(t, kolona) && !konacnoReseno(t))
             report.fail() << "column " << slovaKolona[kolona]
                           << "'s editor is open over its solved column";
     }
@@ -605,10 +608,10 @@ void checkBoard(const BoardStep &step, const Tabla &before, int puzzle, const Ta
                     report.fail() << "a new board shows field " << slovaKolona[kolona] << red
                                   << " open";
             }
-            if (columnSolved(t, kolona))
+            if (kolonaResena(t, kolona))
                 report.fail() << "a new board shows column " << slovaKolona[kolona] << " solved";
         }
-        if (finalSolved(t))
+        if (konacnoReseno(t))
             report.fail() << "a new board shows the final solved";
         if (t.kolonaOtvorena != before.kolonaOtvorena || t.unosKolone != before.unosKolone ||
             t.konacnoOtvoreno != before.konacnoOtvoreno || t.unosKonacnog != before.unosKonacnog)
@@ -618,10 +621,10 @@ void checkBoard(const BoardStep &step, const Tabla &before, int puzzle, const Ta
 
     // Within one board nothing closes again, and only what the operation
     // opens is opened.
-    if (finalSolved(before) && !finalSolved(t))
+    if (konacnoReseno(before) && !konacnoReseno(t))
         report.fail() << "the solved final closed again";
     for (int kolona = 1; kolona <= brojKolona; ++kolona) {
-        if (columnSolved(before, kolona) && !columnSolved(t, kolona))
+        if (kolonaResena(before, kolona) && !kolonaResena(t, kolona))
             report.fail() << "solved column " << slovaKolona[kolona] << " closed again";
         for (int red = 1; red <= brojPojmova; ++red) {
             const bool was = fieldOpen(before, kolona, red);
@@ -630,7 +633,7 @@ void checkBoard(const BoardStep &step, const Tabla &before, int puzzle, const Ta
                 step.op == BoardOp::otkrijPolje && step.a == kolona && step.b == red;
             if (was && !is)
                 report.fail() << "field " << slovaKolona[kolona] << red << " closed again";
-            if (!was && is && !clicked && !columnSolved(t, kolona))
+            if (!was && is && !clicked && !kolonaResena(t, kolona))
                 report.fail() << "field " << slovaKolona[kolona] << red << " opened by itself";
             if (clicked && !is)
                 report.fail() << "the clicked field stayed closed";
@@ -642,14 +645,14 @@ void checkBoard(const BoardStep &step, const Tabla &before, int puzzle, const Ta
     int opened = -1;
     switch (step.op) {
     case BoardOp::otvoriKolonu:
-        if (!columnSolved(before, step.a)) {
+        if (!kolonaResena(before, step.a)) {
             judged.fill(true);
             judged[static_cast<std::size_t>(step.a)] = false;
             opened = step.a;
         }
         break;
     case BoardOp::otvoriKonacno:
-        if (!finalSolved(before)) {
+        if (!konacnoReseno(before)) {
             judged.fill(true);
             judged[finalEditor] = false;
             opened = finalEditor;
@@ -665,18 +668,19 @@ void checkBoard(const BoardStep &step, const Tabla &before, int puzzle, const Ta
     default:
         break;
     }
-    const bool finalAccepted = judged[finalEditor] && accepted(a, finalEditor, before.unosKonacnog);
+    const bool finalAccepted =
+        judged[finalEditor] && solves(spells[finalEditor], puzzle, finalEditor);
     const bool everything = step.op == BoardOp::otkrijSve || finalAccepted;
-    if (finalSolved(t) != (finalSolved(before) || everything))
-        report.fail() << "the final is " << (finalSolved(t) ? "solved" : "unsolved")
+    if (konacnoReseno(t) != (konacnoReseno(before) || everything))
+        report.fail() << "the final is " << (konacnoReseno(t) ? "solved" : "unsolved")
                       << ", its editor " << (judged[finalEditor] ? "judged" : "not judged")
                       << " holding " << quoted(before.unosKonacnog);
     for (int editor = finalEditor; editor <= brojKolona; ++editor) {
         const std::size_t e = static_cast<std::size_t>(editor);
         if (editor != finalEditor) {
-            const bool expectSolved = columnSolved(before, editor) || everything ||
-                                      (judged[e] && accepted(a, editor, typed(before, editor)));
-            if (columnSolved(t, editor) != expectSolved)
+            const bool expectSolved = kolonaResena(before, editor) || everything ||
+                                      (judged[e] && solves(spells[e], puzzle, editor));
+            if (kolonaResena(t, editor) != expectSolved)
                 report.fail() << "column " << slovaKolona[editor] << " is "
                               << (expectSolved ? "unsolved" : "solved") << ", its editor "
                               << (judged[e] ? "judged" : "not judged") << " holding "
@@ -698,7 +702,21 @@ void checkBoard(const BoardStep &step, const Tabla &before, int puzzle, const Ta
 
 TEST_F(RandomPlay, BoardKeepsItsRulesWhateverThePlayerDoes)
 {
+    // A typed text solves exactly the editor whose spelling it is only while
+    // no spelling in the catalogue is empty or written twice.
+    std::vector<std::string> spellings;
+    for (const Asocijacija &a : katalog) {
+        for (int kolona = 1; kolona <= brojKolona; ++kolona)
+            spellings.insert(spellings.end(), {a.resenjaKolona[kolona], a.drugaResenja[kolona]});
+        spellings.insert(spellings.end(), {a.konacnoResenje, a.drugoKonacno});
+    }
+    std::erase(spellings, std::string(bezDrugogResenja));
+    std::ranges::sort(spellings);
+    ASSERT_EQ(std::ranges::adjacent_find(spellings), spellings.end()) << "a spelling twice";
+    ASSERT_NE(spellings.front(), "");
+
     Tabla tabla;
+    Spells spells; // what the editors' texts spell
     History<BoardStep> history;
     int puzzle = -1;
     int boards = 0, columnsByTyping = 0, finalsByTyping = 0, openOverSolved = 0;
@@ -709,6 +727,7 @@ TEST_F(RandomPlay, BoardKeepsItsRulesWhateverThePlayerDoes)
 
     for (int step = 0; step < boardSteps; ++step) {
         BoardStep op;
+        std::optional<Spelling> spelling;
         int openEditor = -1;
         for (int editor = finalEditor; editor <= brojKolona; ++editor)
             openEditor = editorOpen(tabla, editor) ? editor : openEditor;
@@ -735,10 +754,13 @@ TEST_F(RandomPlay, BoardKeepsItsRulesWhateverThePlayerDoes)
             // Mostly into the open editor; a covered one can take the focus too.
             op.op = BoardOp::typing;
             op.a = openEditor != -1 && below(rng, 4) != 0 ? openEditor : below(rng, brojKolona + 1);
-            op.text = textToType(rng, tabla.asocijacija, op.a);
+            Typed entered = textToType(rng, puzzle, op.a);
+            op.text = std::move(entered.text);
+            spelling = entered.spelling;
         }
 
         const Tabla before = tabla;
+        const Spells spellsBefore = spells;
         switch (op.op) {
         case BoardOp::novaTabla:
             novaTabla(tabla);
@@ -754,29 +776,35 @@ TEST_F(RandomPlay, BoardKeepsItsRulesWhateverThePlayerDoes)
             break;
         case BoardOp::zatvoriKolonu:
             zatvoriKolonu(tabla, op.a);
-            columnsByTyping += columnSolved(tabla, op.a) && !columnSolved(before, op.a);
+            columnsByTyping += kolonaResena(tabla, op.a) && !kolonaResena(before, op.a);
             break;
         case BoardOp::otvoriKonacno:
             otvoriKonacno(tabla);
             break;
         case BoardOp::zatvoriKonacno:
             zatvoriKonacno(tabla);
-            finalsByTyping += finalSolved(tabla) && !finalSolved(before);
+            finalsByTyping += konacnoReseno(tabla) && !konacnoReseno(before);
             break;
         case BoardOp::otkrijSve:
             otkrijSve(tabla);
             break;
         case BoardOp::typing:
             (op.a == finalEditor ? tabla.unosKonacnog : tabla.unosKolone[op.a]) = op.text;
+            spells[static_cast<std::size_t>(op.a)] = spelling;
             break;
         }
+        // A judged editor is emptied, and an empty text spells nothing.
+        for (int editor = finalEditor; editor <= brojKolona; ++editor) {
+            if (typed(tabla, editor).empty())
+                spells[static_cast<std::size_t>(editor)].reset();
+        }
         for (int kolona = 1; kolona <= brojKolona; ++kolona)
-            openOverSolved += tabla.kolonaOtvorena[kolona] && columnSolved(tabla, kolona) &&
-                              !(before.kolonaOtvorena[kolona] && columnSolved(before, kolona));
+            openOverSolved += tabla.kolonaOtvorena[kolona] && kolonaResena(tabla, kolona) &&
+                              !(before.kolonaOtvorena[kolona] && kolonaResena(before, kolona));
         history.add(op, step);
 
         Report report;
-        checkBoard(op, before, puzzle, tabla, report);
+        checkBoard(op, before, spellsBefore, puzzle, tabla, report);
         if (report.broken || HasFailure()) {
             stop(step, op, report, history);
             return;

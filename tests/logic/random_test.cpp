@@ -1,3 +1,4 @@
+#include "fixed_seed.h"
 #include "random.h"
 #include "recording_view.h"
 #include "tobrik.h"
@@ -6,6 +7,8 @@
 
 #include <set>
 #include <vector>
+
+using namespace mindora;
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+namespace mindora {
+
 // Keeps what the Tobrik window would show after each drawing request, so the
 // tests read the grid the way the player sees it. Every place starts as '.',
 // "never drawn", and the label and button start shown and out of place, so a
@@ -89,12 +91,14 @@ private:
     }
     static char symbol(Simbol s)
     {
-        if (s < tobrik || s > zvezda) {
+        if (s < Simbol::tobrik || s > Simbol::zvezda) {
             ADD_FAILURE() << "no picture for symbol " << static_cast<int>(s);
             return '!';
         }
-        return static_cast<char>('0' + s);
+        return static_cast<char>('0' + kod(s));
     }
 
     char scratch = '\0';
 };
+
+} // namespace mindora

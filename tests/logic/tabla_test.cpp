@@ -1,3 +1,4 @@
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "random.h"
 #include "tabla.h"
@@ -7,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+using namespace mindora;
 
 namespace {
 
@@ -20,23 +23,7 @@ protected:
 
     void TearDown() override { random_generator::fixSeed(std::nullopt); }
 
-    // Loads puzzle n through the draw, as the window does: searches a seed
-    // whose first draw is n.
-    void load(int n)
-    {
-        std::uint64_t seed = 0;
-        for (; seed < 1000; ++seed) {
-            random_generator::fixSeed(seed);
-            random_generator::reseedFromClock();
-            if (izaberiAsocijaciju() == n)
-                break;
-        }
-        ASSERT_LT(seed, 1000u) << "no seed draws puzzle " << n;
-        random_generator::reseedFromClock();
-        novaTabla(tabla);
-        ASSERT_EQ(tabla.asocijacija.konacnoResenje,
-                  katalog[static_cast<std::size_t>(n)].konacnoResenje);
-    }
+    void load(int n) { ucitajAsocijaciju(tabla, n); }
 
     void open(int editor)
     {
@@ -87,11 +74,13 @@ protected:
 
     void expectColumnClosed(int kolona) const
     {
+        EXPECT_FALSE(kolonaResena(tabla, kolona));
         EXPECT_EQ(tabla.natpisKolone[kolona], slovaKolona[kolona]);
         EXPECT_EQ(clues(kolona), labels(kolona));
     }
     void expectColumnSolved(int kolona) const
     {
+        EXPECT_TRUE(kolonaResena(tabla, kolona));
         EXPECT_EQ(tabla.natpisKolone[kolona], tabla.asocijacija.resenjaKolona[kolona]);
         EXPECT_EQ(clues(kolona), cluesOfPuzzle(kolona));
     }
@@ -99,12 +88,14 @@ protected:
     {
         for (int kolona = 1; kolona <= brojKolona; ++kolona)
             expectColumnClosed(kolona);
+        EXPECT_FALSE(konacnoReseno(tabla));
         EXPECT_EQ(tabla.natpisKonacnog, "???");
     }
     void expectBoardOpen() const
     {
         for (int kolona = 1; kolona <= brojKolona; ++kolona)
             expectColumnSolved(kolona);
+        EXPECT_TRUE(konacnoReseno(tabla));
         EXPECT_EQ(tabla.natpisKonacnog, tabla.asocijacija.konacnoResenje);
     }
     void expectNoEditorOpenOrTyped()
@@ -121,6 +112,25 @@ TEST_F(Board, BeforeTheFirstLoadShowsLabelsLettersAndQuestionMarks)
     expectBoardClosed();
     expectNoEditorOpenOrTyped();
     EXPECT_EQ(tabla.asocijacija.konacnoResenje, "");
+}
+
+TEST_F(Board, NewBoardLoadsThePuzzleTheDrawGivesAsAFreshBoard)
+{
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random_generator::fixSeed(seed);
+        random_generator::reseedFromClock();
+        const int drawn = izaberiAsocijaciju();
+        random_generator::reseedFromClock();
+
+        otkrijPolje(tabla, A, 1);
+        otkrijSve(tabla);
+        novaTabla(tabla);
+        Tabla expected;
+        ucitajAsocijaciju(expected, drawn);
+        EXPECT_EQ(tabla.asocijacija, expected.asocijacija);
+        expectBoardClosed();
+    }
 }
 
 TEST_F(Board, ColumnAnswerIsAcceptedOnlyAsTypedExactly)

@@ -1,13 +1,14 @@
 #include "recording_view.h"
+#include "standard_pegs.h"
 #include "tobrik.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
+
+using namespace mindora;
 
 namespace {
 
@@ -79,8 +80,8 @@ protected:
         EXPECT_EQ(runda.pozicija, 1);
         EXPECT_EQ(text(runda.izbor), "0000");
         for (int k = 1; k <= brojPolja; ++k) {
-            EXPECT_GE(runda.kombinacija[k], tobrik);
-            EXPECT_LE(runda.kombinacija[k], zvezda);
+            EXPECT_GE(runda.kombinacija[k], kod(Simbol::tobrik));
+            EXPECT_LE(runda.kombinacija[k], kod(Simbol::zvezda));
         }
     }
 };
@@ -112,32 +113,11 @@ TEST_F(TobrikRound, CheckDrawsRedPegsThenGreyPegsThenQuestionMarks)
     }
 }
 
-// Standard count: red = same symbol in place; grey = for each symbol the
-// smaller of its two counts, summed, minus red.
-std::string standardPegs(const std::array<int, brojPolja> &combination,
-                         const std::array<int, brojPolja> &row)
+std::vector<Symbols> allCombinations()
 {
-    int red = 0;
-    std::array<int, 7> inCombination{};
-    std::array<int, 7> inRow{};
-    for (std::size_t i = 0; i < brojPolja; ++i) {
-        red += combination[i] == row[i];
-        ++inCombination[static_cast<std::size_t>(combination[i])];
-        ++inRow[static_cast<std::size_t>(row[i])];
-    }
-    int common = 0;
-    for (std::size_t s = 1; s <= 6; ++s)
-        common += std::min(inCombination[s], inRow[s]);
-    return std::string(static_cast<std::size_t>(red), 'R') +
-           std::string(static_cast<std::size_t>(common - red), 'G') +
-           std::string(static_cast<std::size_t>(brojPolja - common), '?');
-}
-
-std::vector<std::array<int, brojPolja>> allCombinations()
-{
-    std::vector<std::array<int, brojPolja>> all;
+    std::vector<Symbols> all;
     for (int n = 0; n < 6 * 6 * 6 * 6; ++n) {
-        std::array<int, brojPolja> c{};
+        Symbols c{};
         int rest = n;
         for (int &symbol : c) {
             symbol = rest % 6 + 1;

@@ -2,7 +2,6 @@
 #include "Unit5.h"
 #include "application.h"
 #include "katalog.h"
-#include "random.h"
 #include "window_test.h"
 
 #include <QApplication>
@@ -10,6 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <optional>
+
+using namespace mindora;
 
 namespace {
 
@@ -77,11 +80,15 @@ class AsocWindow : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
 
+    // First of all: the focus of the window's very first activation. Qt Test
+    // runs the functions in the order they are declared.
     void firstActivationFocusesPocetna();
     void layout_data();
     void layout();
@@ -106,29 +113,26 @@ private slots:
 
 void AsocWindow::initTestCase()
 {
-    createForms();
-    // A seed under which the window's reseed draws puzzle 0, and the
-    // "Ponovo" after it puzzle 1.
-    nadjiSeme({0, 1});
+    forms_.emplace();
 }
 
 void AsocWindow::cleanupTestCase()
 {
-    destroyForms();
-    random_generator::fixSeed(std::nullopt);
+    forms_.reset();
 }
 
-// Every test arrives at the window afresh; "Rešenje" first closes any editor
-// the previous test left open.
+// Every test arrives at the window afresh, and plays puzzle 0; "Rešenje"
+// first closes any editor the previous test left open.
 void AsocWindow::init()
 {
     if (Fasoc->isVisible()) {
-        klik(Fasoc, QStringLiteral("resenje"));
-        prekoPocetnog();
-        return;
+        QVERIFY(klik(Fasoc, QStringLiteral("resenje")));
+        QVERIFY(prekoPocetnog());
+    } else {
+        Fasoc->show();
+        QVERIFY(QTest::qWaitForWindowActive(Fasoc));
     }
-    Fasoc->show();
-    QVERIFY(QTest::qWaitForWindowActive(Fasoc));
+    Fasoc->ucitajAsocijaciju(0);
 }
 
 void AsocWindow::firstActivationFocusesPocetna()
@@ -204,7 +208,7 @@ void AsocWindow::buttonCoversItsEditor()
         const QPoint centre = button->geometry().center();
         QCOMPARE(Fasoc->childAt(centre), button);
         QVERIFY(edit->isVisible());
-        klik(Fasoc, slovo);
+        QVERIFY(klik(Fasoc, slovo));
         QCOMPARE(Fasoc->childAt(centre), edit);
     }
 }
@@ -230,13 +234,13 @@ void AsocWindow::columnAnswerByEnter()
     QFETCH(QString, caption);
     QFETCH(QStringList, clues);
 
-    klik(Fasoc, QStringLiteral("a"));
+    QVERIFY(klik(Fasoc, QStringLiteral("a")));
     QCOMPARE(fokus(), QStringLiteral("aedit"));
     QVERIFY(!dugme(Fasoc, QStringLiteral("a"))->isVisible());
     QVERIFY(dugme(Fasoc, QStringLiteral("oka"))->isVisible());
-    kucaj(typed);
+    QVERIFY(kucaj(typed));
     QCOMPARE(kontrola<QLineEdit>(Fasoc, QStringLiteral("aedit"))->text(), typed);
-    enter();
+    QVERIFY(enter());
 
     QCOMPARE(dugme(Fasoc, QStringLiteral("a"))->text(), caption);
     QCOMPARE(natpisi(poljaKolone(QStringLiteral("a"))), clues);
@@ -251,9 +255,9 @@ void AsocWindow::columnAnswerByEnter()
 
 void AsocWindow::openingAnotherColumnJudgesTheOpenEditor()
 {
-    klik(Fasoc, QStringLiteral("a"));
-    kucaj(QStringLiteral("slama"));
-    klik(Fasoc, QStringLiteral("b"));
+    QVERIFY(klik(Fasoc, QStringLiteral("a")));
+    QVERIFY(kucaj(QStringLiteral("slama")));
+    QVERIFY(klik(Fasoc, QStringLiteral("b")));
 
     QCOMPARE(dugme(Fasoc, QStringLiteral("a"))->text(), QStringLiteral("slama"));
     QCOMPARE(natpisi(poljaKolone(QStringLiteral("a"))), pojmoviA);
@@ -265,7 +269,7 @@ void AsocWindow::openingAnotherColumnJudgesTheOpenEditor()
     QCOMPARE(fokus(), QStringLiteral("bedit"));
 
     // A solved column does not open again.
-    klik(Fasoc, QStringLiteral("a"));
+    QVERIFY(klik(Fasoc, QStringLiteral("a")));
     QVERIFY(dugme(Fasoc, QStringLiteral("a"))->isVisible());
     QVERIFY(!dugme(Fasoc, QStringLiteral("oka"))->isVisible());
     QVERIFY(dugme(Fasoc, QStringLiteral("okb"))->isVisible());
@@ -287,9 +291,9 @@ void AsocWindow::everyEnterJudges()
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    klik(Fasoc, QStringLiteral("a"));
-    kucaj(QStringLiteral("slama"));
-    taster(key, QStringLiteral("\r"), modifiers);
+    QVERIFY(klik(Fasoc, QStringLiteral("a")));
+    QVERIFY(kucaj(QStringLiteral("slama")));
+    QVERIFY(taster(key, QStringLiteral("\r"), modifiers));
 
     QCOMPARE(dugme(Fasoc, QStringLiteral("a"))->text(), QStringLiteral("slama"));
     QCOMPARE(kontrola<QLineEdit>(Fasoc, QStringLiteral("aedit"))->text(), QString());
@@ -313,17 +317,17 @@ void AsocWindow::finalAnswer()
     QFETCH(bool, solved);
 
     // What was open before: one clue and column A's editor with a wrong text.
-    klik(Fasoc, QStringLiteral("g2"));
-    klik(Fasoc, QStringLiteral("a"));
-    kucaj(QStringLiteral("seno"));
-    klik(Fasoc, QStringLiteral("konacno"));
+    QVERIFY(klik(Fasoc, QStringLiteral("g2")));
+    QVERIFY(klik(Fasoc, QStringLiteral("a")));
+    QVERIFY(kucaj(QStringLiteral("seno")));
+    QVERIFY(klik(Fasoc, QStringLiteral("konacno")));
     QCOMPARE(fokus(), QStringLiteral("kedit"));
     QVERIFY(!dugme(Fasoc, QStringLiteral("konacno"))->isVisible());
     QVERIFY(dugme(Fasoc, QStringLiteral("okk"))->isVisible());
     QVERIFY(!dugme(Fasoc, QStringLiteral("oka"))->isVisible());
     QCOMPARE(kontrola<QLineEdit>(Fasoc, QStringLiteral("aedit"))->text(), QString());
-    kucaj(typed);
-    enter();
+    QVERIFY(kucaj(typed));
+    QVERIFY(enter());
 
     QCOMPARE(fokus(), QStringLiteral("konacno"));
     QVERIFY(dugme(Fasoc, QStringLiteral("konacno"))->isVisible());
@@ -344,14 +348,15 @@ void AsocWindow::finalAnswer()
 
 void AsocWindow::ponovoKeepsTheOpenEditor()
 {
-    klik(Fasoc, QStringLiteral("a1"));
-    klik(Fasoc, QStringLiteral("b"));
-    kucaj(QStringLiteral("vazduh"));
-    enter();
-    klik(Fasoc, QStringLiteral("v"));
-    // Column V of the puzzle that "Ponovo" loads next.
-    kucaj(QStringLiteral("ključ"));
-    klik(Fasoc, QStringLiteral("ponovo"));
+    QVERIFY(klik(Fasoc, QStringLiteral("a1")));
+    QVERIFY(klik(Fasoc, QStringLiteral("b")));
+    QVERIFY(kucaj(QStringLiteral("vazduh")));
+    QVERIFY(enter());
+    QVERIFY(klik(Fasoc, QStringLiteral("v")));
+    // Column V of puzzle 1, loaded below as "Ponovo" loads a drawn one.
+    QVERIFY(kucaj(QStringLiteral("ključ")));
+    QVERIFY(klik(Fasoc, QStringLiteral("ponovo")));
+    QVERIFY(naTabli() >= 0);
 
     QCOMPARE(natpisi(svaPolja()), oznake(svaPolja()));
     QCOMPARE(natpisi(kolone), QStringList({"A", "B", "V", "G"}));
@@ -360,8 +365,9 @@ void AsocWindow::ponovoKeepsTheOpenEditor()
     QVERIFY(dugme(Fasoc, QStringLiteral("okv"))->isVisible());
     QCOMPARE(kontrola<QLineEdit>(Fasoc, QStringLiteral("vedit"))->text(), QStringLiteral("ključ"));
 
-    klik(kontrola<QLineEdit>(Fasoc, QStringLiteral("vedit")));
-    enter();
+    Fasoc->ucitajAsocijaciju(1);
+    QVERIFY(klik(kontrola<QLineEdit>(Fasoc, QStringLiteral("vedit"))));
+    QVERIFY(enter());
     QCOMPARE(dugme(Fasoc, QStringLiteral("v"))->text(), QStringLiteral("ključ"));
     QCOMPARE(natpisi(poljaKolone(QStringLiteral("v"))),
              QStringList({"brava", "šifra", "kost", "francuska"}));
@@ -369,16 +375,16 @@ void AsocWindow::ponovoKeepsTheOpenEditor()
 
 void AsocWindow::arrivalLoadsAFreshBoardAndKeepsTheFocus()
 {
-    klik(Fasoc, QStringLiteral("a1"));
-    klik(Fasoc, QStringLiteral("a"));
-    kucaj(QStringLiteral("slama"));
-    enter();
-    klik(Fasoc, QStringLiteral("v"));
-    kucaj(QStringLiteral("jo"));
-    klik(Fasoc, QStringLiteral("b3"));
+    QVERIFY(klik(Fasoc, QStringLiteral("a1")));
+    QVERIFY(klik(Fasoc, QStringLiteral("a")));
+    QVERIFY(kucaj(QStringLiteral("slama")));
+    QVERIFY(enter());
+    QVERIFY(klik(Fasoc, QStringLiteral("v")));
+    QVERIFY(kucaj(QStringLiteral("jo")));
+    QVERIFY(klik(Fasoc, QStringLiteral("b3")));
     QCOMPARE(dugme(Fasoc, QStringLiteral("b3"))->text(), QStringLiteral("struja"));
 
-    prekoPocetnog();
+    QVERIFY(prekoPocetnog());
 
     QCOMPARE(fokus(), QStringLiteral("b3"));
     QCOMPARE(natpisi(svaPolja()), oznake(svaPolja()));
@@ -389,9 +395,9 @@ void AsocWindow::arrivalLoadsAFreshBoardAndKeepsTheFocus()
 
 void AsocWindow::solutionOpensEverythingAndClosesTheEditors()
 {
-    klik(Fasoc, QStringLiteral("g"));
-    kucaj(QStringLiteral("pump"));
-    klik(Fasoc, QStringLiteral("resenje"));
+    QVERIFY(klik(Fasoc, QStringLiteral("g")));
+    QVERIFY(kucaj(QStringLiteral("pump")));
+    QVERIFY(klik(Fasoc, QStringLiteral("resenje")));
 
     QCOMPARE(dugme(Fasoc, QStringLiteral("konacno"))->text(), QStringLiteral("dušek"));
     QCOMPARE(natpisi(kolone), odgovori);
@@ -402,7 +408,7 @@ void AsocWindow::solutionOpensEverythingAndClosesTheEditors()
     }
     QCOMPARE(kontrola<QLineEdit>(Fasoc, QStringLiteral("gedit"))->text(), QString());
     // The final button of a solved board does not open its editor.
-    klik(Fasoc, QStringLiteral("konacno"));
+    QVERIFY(klik(Fasoc, QStringLiteral("konacno")));
     QVERIFY(dugme(Fasoc, QStringLiteral("konacno"))->isVisible());
     QVERIFY(!dugme(Fasoc, QStringLiteral("okk"))->isVisible());
 }
@@ -428,7 +434,7 @@ void AsocWindow::tabOrder()
     QFETCH(QStringList, skipped);
 
     if (!opened.isEmpty())
-        klik(Fasoc, opened);
+        QVERIFY(klik(Fasoc, opened));
     QStringList expected = redTastature;
     for (const QString &name : skipped)
         expected.removeOne(name);
@@ -480,9 +486,9 @@ void AsocWindow::enterInACoveredEditor()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(fokus(), edit);
     QCOMPARE(Fasoc->childAt(kontrola(Fasoc, edit)->geometry().center()), kontrola(Fasoc, button));
-    kucaj(typed);
+    QVERIFY(kucaj(typed));
     QCOMPARE(kontrola<QLineEdit>(Fasoc, edit)->text(), typed);
-    enter();
+    QVERIFY(enter());
 
     QCOMPARE(dugme(Fasoc, button)->text(), caption);
     QCOMPARE(kontrola<QLineEdit>(Fasoc, edit)->text(), QString());
@@ -519,14 +525,14 @@ void AsocWindow::pastedText()
     QFETCH(QString, pasted);
     QFETCH(QString, caption);
 
-    klik(Fasoc, button);
+    QVERIFY(klik(Fasoc, button));
     QLineEdit *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(edit);
-    nalepi(pasted);
+    QVERIFY(nalepi(pasted));
     QVERIFY(!edit->text().isEmpty());
     if (pasted.size() > 1000)
         QCOMPARE(edit->text(), pasted);
-    enter();
+    QVERIFY(enter());
 
     QCOMPARE(dugme(Fasoc, button)->text(), caption);
     QCOMPARE(edit->text(), QString());

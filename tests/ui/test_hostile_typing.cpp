@@ -6,7 +6,6 @@
 #include "Unit5.h"
 #include "application.h"
 #include "katalog.h"
-#include "random.h"
 #include "window_test.h"
 
 #include <QApplication>
@@ -14,6 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <optional>
+
+using namespace mindora;
 
 namespace {
 
@@ -56,6 +59,8 @@ class HostileTyping : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -68,22 +73,20 @@ private slots:
 
 void HostileTyping::initTestCase()
 {
-    createForms();
-    // A seed under which every arrival at the window draws puzzle 0.
-    nadjiSeme({0});
+    forms_.emplace();
 }
 
 void HostileTyping::cleanupTestCase()
 {
-    destroyForms();
-    random_generator::fixSeed(std::nullopt);
+    forms_.reset();
 }
 
-// Every case arrives at a fresh board of puzzle 0, by way of the start
-// window, as the player does.
+// Every case arrives at a fresh board, by way of the start window, as the
+// player does, and plays puzzle 0.
 void HostileTyping::init()
 {
-    prekoPocetnog();
+    QVERIFY(prekoPocetnog());
+    Fasoc->ucitajAsocijaciju(0);
     QCOMPARE(dugme(Fasoc, QStringLiteral("konacno"))->text(), QStringLiteral("???"));
 }
 
@@ -166,21 +169,21 @@ void HostileTyping::judgedExactlyAsItStands()
     QFETCH(QString, held);
     QFETCH(bool, solves);
 
-    klik(Fasoc, button);
+    QVERIFY(klik(Fasoc, button));
     QLineEdit *edit = editorIspod(button);
     QCOMPARE(QApplication::focusWidget(), edit);
     if (way == QStringLiteral("keys"))
-        kucaj(entered);
+        QVERIFY(kucaj(entered));
     else if (way == QStringLiteral("input method"))
         commit(entered);
     else
-        nalepi(entered);
+        QVERIFY(nalepi(entered));
     // Laid out and drawn as the player would see it.
     QCoreApplication::processEvents();
     // QCOMPARE would print a mebibyte on failure.
     QVERIFY2(edit->text() == held, qPrintable(edit->text().left(80)));
 
-    enter();
+    QVERIFY(enter());
 
     QCOMPARE(edit->text(), QString());
     QCOMPARE(QApplication::focusWidget(), dugme(Fasoc, button));
@@ -196,14 +199,14 @@ void HostileTyping::judgedExactlyAsItStands()
 // A mebibyte pasted, then replaced by the answer: the editor still answers.
 void HostileTyping::anEditorStillAnswersAfterAMebibyte()
 {
-    klik(Fasoc, QStringLiteral("konacno"));
-    nalepi(repeated(QStringLiteral("dušek "), mebibyte));
+    QVERIFY(klik(Fasoc, QStringLiteral("konacno")));
+    QVERIFY(nalepi(repeated(QStringLiteral("dušek "), mebibyte)));
     QCoreApplication::processEvents();
     QCOMPARE(editorIspod(QStringLiteral("konacno"))->text().size(), mebibyte);
-    taster(Qt::Key_A, {}, Qt::ControlModifier);
-    kucaj(QStringLiteral("dusek"));
+    QVERIFY(taster(Qt::Key_A, {}, Qt::ControlModifier));
+    QVERIFY(kucaj(QStringLiteral("dusek")));
     QCOMPARE(editorIspod(QStringLiteral("konacno"))->text(), QStringLiteral("dusek"));
-    enter();
+    QVERIFY(enter());
 
     QCOMPARE(dugme(Fasoc, QStringLiteral("konacno"))->text(), QStringLiteral("dušek"));
     QCOMPARE(dugme(Fasoc, QStringLiteral("g4"))->text(), QStringLiteral("hidrofor"));

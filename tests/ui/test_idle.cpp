@@ -15,6 +15,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // Every event the main thread delivers, but the caret's blink. Nothing else
@@ -84,6 +86,8 @@ class Idle : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -95,12 +99,12 @@ private slots:
 
 void Idle::initTestCase()
 {
-    createForms();
+    forms_.emplace();
 }
 
 void Idle::cleanupTestCase()
 {
-    destroyForms();
+    forms_.reset();
 }
 
 // Each case starts where the program starts: the start window alone.
@@ -139,12 +143,16 @@ void Idle::nothingRunsWhileThePlayerWaits()
 
     for (const QString &step : clicks) {
         const QStringList parts = step.split(u'/');
-        klik(kontrola(prozor(parts[0]), parts[1]));
+        const Form *window = prozor(parts[0]);
+        QVERIFY(window);
+        QVERIFY(klik(kontrola(window, parts[1])));
     }
     if (!typed.isEmpty()) {
         // Keys go to the active window: type once the last clicked window has the keyboard.
-        QVERIFY(QTest::qWaitForWindowActive(prozor(clicks.last().split(u'/').first())));
-        kucaj(typed);
+        Form *last = prozor(clicks.last().split(u'/').first());
+        QVERIFY(last);
+        QVERIFY(QTest::qWaitForWindowActive(last));
+        QVERIFY(kucaj(typed));
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editor);
         QCOMPARE(editor->text(), typed);

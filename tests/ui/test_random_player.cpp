@@ -10,9 +10,10 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "application.h"
+#include "fixed_seed.h"
 #include "katalog.h"
 #include "picture.h"
-#include "random.h"
+#include "standard_pegs.h"
 #include "tabla.h"
 #include "window_test.h"
 
@@ -25,12 +26,16 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
 #include <array>
 #include <csignal>
 #include <cstring>
 #include <deque>
 #include <random>
 #include <unistd.h>
+
+using namespace mindora;
 
 namespace {
 
@@ -136,30 +141,13 @@ QString nameOf(const QObject *object)
 // A red peg, then grey, then question marks; nothing else.
 const QRegularExpression pegPattern(QStringLiteral("^R*G*\\?*$"));
 
-// Red and grey pegs for a row against a combination, counted symbol by
-// symbol rather than by the round's two passes over positions.
-QString score(const std::array<int, 4> &row, const std::array<int, 4> &combination)
-{
-    int red = 0;
-    std::array<int, 7> inRow{};
-    std::array<int, 7> inCombination{};
-    for (int k = 0; k < 4; ++k) {
-        if (row[k] == combination[k])
-            ++red;
-        ++inRow[row[k]];
-        ++inCombination[combination[k]];
-    }
-    int common = 0;
-    for (int s = 1; s <= 6; ++s)
-        common += std::min(inRow[s], inCombination[s]);
-    return QString(red, u'R') + QString(common - red, u'G') + QString(4 - common, u'?');
-}
-
 } // namespace
 
 class RandomPlayer : public QObject
 {
     Q_OBJECT
+
+    std::optional<Forms> forms_; // the windows, for the whole test case
 
 private slots:
     void initTestCase();
@@ -168,8 +156,6 @@ private slots:
     void closingTheVisibleWindowEndsTheProgram();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // The controls the invariants read, found once.
     struct Tobrik
@@ -253,7 +239,6 @@ private:
     void countMilestones(const Grid &before, const Grid &after, const QStringList &asocBefore,
                          const QString &action);
     QStringList asocCaptions() const;
-    QString combinationOfRound();
     void announce(const QString &step);
     QString report(int number, const QString &action, const QString &fault) const;
 
@@ -267,7 +252,6 @@ private:
     int number_ = 0;
     Counts counts_;
     std::uint64_t actionSeed_ = 0;
-    std::uint64_t roundSeed_ = 0;
     // What an action found wrong in its own outcome.
     QString postFault_;
 };
@@ -281,7 +265,7 @@ void RandomPlayer::initTestCase()
           static_cast<unsigned long long>(seed_), actions_);
 
     testLog = qInstallMessageHandler(quietRaise);
-    createForms();
+    forms_.emplace();
 
     auto &t = tobrik_;
     for (int r = 1; r <= 6; ++r) {
@@ -316,12 +300,6 @@ void RandomPlayer::initTestCase()
     a.okk = dugme(Fasoc, QStringLiteral("okk"));
     a.kedit = editorIspod(QStringLiteral("konacno"));
 
-    // The round a lucky guess aims at is the one drawn under the seed of the
-    // action that started it: a show of the window or "Ponovo".
-    FTobrik->installEventFilter(this);
-    connect(dugme(FTobrik, QStringLiteral("reset")), &QPushButton::clicked, this,
-            [this] { roundSeed_ = actionSeed_; });
-
     Mindora->show();
     QVERIFY(QTest::qWaitForWindowActive(Mindora));
     catchCrashes();
@@ -331,15 +309,8 @@ void RandomPlayer::cleanupTestCase()
 {
     releaseCrashes();
     qInstallMessageHandler(testLog);
-    destroyForms();
+    forms_.reset();
     random_generator::fixSeed(std::nullopt);
-}
-
-bool RandomPlayer::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == FTobrik && event->type() == QEvent::Show && !event->spontaneous())
-        roundSeed_ = actionSeed_;
-    return false;
 }
 
 void RandomPlayer::play()
@@ -547,7 +518,7 @@ QString RandomPlayer::tobrikFault() const
         return QStringLiteral("six rows are checked but the combination is not shown");
     if (g.over) {
         for (int r = 0; r < current; ++r) {
-            const QString expected = score(g.symbols[r], g.solution);
+            const QString expected = QString::fromStdString(standardPegs(g.solution, g.symbols[r]));
             // A row checked after "Rešenje" gets no pegs; only the last can be.
             const bool checkedAfterReveal = r == current - 1 && g.pegs[r] == QStringLiteral("????");
             if (g.pegs[r] != expected && !checkedAfterReveal)
@@ -597,7 +568,18 @@ QStringList RandomPlayer::asocCaptions() const
 QString RandomPlayer::asocFault() const
 {
     const Asoc &a = asoc_;
-    const bool finalSolved = a.konacno->text() != tekst(nepoznatoKonacno);
+    // The captions mirror the board; whether a column or the final is solved
+    // is then the board's to say.
+    const Tabla &tabla = Fasoc->tabla();
+    if (a.konacno->text() != tekst(tabla.natpisKonacnog))
+        return QStringLiteral("%1 reads %2, the board %3")
+            .arg(nameOf(a.konacno), a.konacno->text(), tekst(tabla.natpisKonacnog));
+    for (int k = 0; k < 4; ++k) {
+        if (a.columns[k]->text() != tekst(tabla.natpisKolone[k + 1]))
+            return QStringLiteral("%1 reads %2, the board %3")
+                .arg(nameOf(a.columns[k]), a.columns[k]->text(), tekst(tabla.natpisKolone[k + 1]));
+    }
+    const bool finalSolved = konacnoReseno(tabla);
     QStringList open;
     const auto editorFault = [&open](QPushButton *button, QPushButton *ok,
                                      QLineEdit *edit) -> QString {
@@ -630,7 +612,7 @@ QString RandomPlayer::asocFault() const
         return QStringLiteral("the final editor is open on a solved final answer");
     for (int k = 0; k < 4; ++k) {
         const QString letter = tekst(slovaKolona[k + 1]);
-        const bool solved = a.columns[k]->text() != letter;
+        const bool solved = kolonaResena(tabla, k + 1);
         // Solving the final answer in its covered editor is the one way a
         // column gets solved under its own open editor.
         if (a.columns[k]->isHidden() && solved && !finalSolved)
@@ -872,16 +854,6 @@ QString RandomPlayer::playMove(Form *window)
     return switchWindow(window);
 }
 
-// The combination of the round now on: the generator replayed from the
-// seed the round was drawn with, four symbols after a reseed.
-QString RandomPlayer::combinationOfRound()
-{
-    random_generator::fixSeed(roundSeed_);
-    const QString combination = kombinacija();
-    random_generator::fixSeed(actionSeed_);
-    return combination;
-}
-
 QString RandomPlayer::tobrikMove()
 {
     const Tobrik &t = tobrik_;
@@ -897,7 +869,7 @@ QString RandomPlayer::tobrikMove()
                     [](int s) { return s == 0; }) &&
         dice_.percent(3)) {
         QStringList picks;
-        for (const QChar s : combinationOfRound()) {
+        for (const QChar s : kombinacija()) {
             PictureBox *tile = t.palette[s.digitValue() - 1];
             clickAt(FTobrik, tile->mapTo(FTobrik, QPoint(dice_.below(45), dice_.below(45))));
             picks << nameOf(tile);
@@ -980,7 +952,8 @@ QString RandomPlayer::typeGuess(QLineEdit *edit)
         description.prepend(QStringLiteral("Ctrl+A, "));
     }
     announce(typing);
-    kucaj(guess);
+    if (!kucaj(guess))
+        postFault_ = QStringLiteral("%1 could not be typed").arg(nameOf(edit));
     if (dice_.percent(70)) {
         press(Qt::Key_Return, QStringLiteral("\r"));
         expectJudged(edit);

@@ -2,6 +2,10 @@
 // visited, both games played to their end, then the windows destroyed as
 // main() destroys them. Run on its own it checks the session; run under
 // Valgrind's memcheck it shows that nothing of ours leaks or misbehaves.
+//
+// The test functions run in the order they are declared (Qt Test's order),
+// each going on from where the one before left the program: run them all
+// together, not one picked alone.
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -11,7 +15,6 @@
 #include "application.h"
 #include "katalog.h"
 #include "picture.h"
-#include "random.h"
 #include "window_test.h"
 
 #include <QLabel>
@@ -21,13 +24,17 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
+using namespace mindora;
+
 namespace {
 
 // Under memcheck everything runs many times slower than usual.
 constexpr int cekanje = 60'000;
 
-// The puzzle the Associations window shows on arrival: its answers need
-// č and ć typed.
+// The puzzle played on the Associations window: its answers need č and ć
+// typed.
 constexpr int zagonetka = 5;
 
 // A symbol the combination does not hold: four such picks score nothing.
@@ -56,6 +63,8 @@ class Session : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -67,18 +76,11 @@ private slots:
     void associationsAreSolved();
     void associationsAreRevealed();
     void closingTheStartWindowEndsTheProgram();
-
-private:
-    int ponovljena_ = -1; // the puzzle that "Ponovo" loads after arrival
 };
 
 void Session::initTestCase()
 {
-    // A seed under which every arrival at the Associations window draws the
-    // chosen puzzle.
-    nadjiSeme({zagonetka});
-    ponovljena_ = izaberiAsocijaciju();
-    createForms();
+    forms_.emplace();
     Mindora->show();
     QVERIFY(QTest::qWaitForWindowExposed(Mindora, cekanje));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Mindora")});
@@ -86,14 +88,13 @@ void Session::initTestCase()
 
 void Session::cleanupTestCase()
 {
-    destroyForms();
+    forms_.reset();
     QVERIFY(!Mindora && !Igre && !FTobrik && !Fasoc && !opis);
-    random_generator::fixSeed(std::nullopt);
 }
 
 void Session::aboutOpensBesideTheStartWindowAndCloses()
 {
-    klik(Mindora, QStringLiteral("Button3"));
+    QVERIFY(klik(Mindora, QStringLiteral("Button3")));
     QCOMPARE(vidljivi(), QStringList({"Mindora", "opis"}));
     QVERIFY(kontrola<QLabel>(opis, QStringLiteral("Label3"))->isVisible());
     opis->windowHandle()->close();
@@ -105,23 +106,23 @@ void Session::chooserLeadsToEachGame()
     const QRect tobrik = kontrola<QLabel>(Igre, QStringLiteral("Label2"))->geometry();
     const QRect asocijacije = kontrola<QLabel>(Igre, QStringLiteral("Label3"))->geometry();
 
-    klik(Mindora, QStringLiteral("Button2"));
+    QVERIFY(klik(Mindora, QStringLiteral("Button2")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Igre")});
-    klik(Igre, QStringLiteral("Button2"));
+    QVERIFY(klik(Igre, QStringLiteral("Button2")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Mindora")});
 
-    klik(Mindora, QStringLiteral("Button2"));
-    klikNa(Igre, asocijacije.center());
+    QVERIFY(klik(Mindora, QStringLiteral("Button2")));
+    QVERIFY(klikNa(Igre, asocijacije.center()));
     QVERIFY(kontrola<QRadioButton>(Igre, QStringLiteral("rasoc"))->isChecked());
-    klik(Igre, QStringLiteral("Button1"));
+    QVERIFY(klik(Igre, QStringLiteral("Button1")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Fasoc")});
-    klik(Fasoc, QStringLiteral("Button1"));
+    QVERIFY(klik(Fasoc, QStringLiteral("Button1")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Mindora")});
 
-    klik(Mindora, QStringLiteral("Button2"));
-    klikNa(Igre, tobrik.center());
+    QVERIFY(klik(Mindora, QStringLiteral("Button2")));
+    QVERIFY(klikNa(Igre, tobrik.center()));
     QVERIFY(kontrola<QRadioButton>(Igre, QStringLiteral("rtobrik"))->isChecked());
-    klik(Igre, QStringLiteral("Button1"));
+    QVERIFY(klik(Igre, QStringLiteral("Button1")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
 }
 
@@ -131,20 +132,20 @@ void Session::tobrikRoundIsWon()
     const QString miss = promasaj(k);
     QCOMPARE(resenje(), QStringLiteral("0000"));
 
-    izaberi(miss);
+    QVERIFY(izaberi(miss));
     QVERIFY(provera()->isVisible());
-    klik(provera());
+    QVERIFY(klik(provera()));
     QCOMPARE(klinovi(1), QStringLiteral("????"));
     QCOMPARE(red(1), miss);
 
     // A cleared cell takes the next pick.
-    izaberi(k);
-    klik(slika('i', 2, 4));
+    QVERIFY(izaberi(k));
+    QVERIFY(klik(slika('i', 2, 4)));
     QVERIFY(!provera()->isVisible());
-    izaberi(k.right(1));
+    QVERIFY(izaberi(k.right(1)));
     QCOMPARE(red(2), k);
     QVERIFY(!natpisResenja());
-    klik(provera());
+    QVERIFY(klik(provera()));
     QCOMPARE(klinovi(2), QStringLiteral("RRRR"));
     QCOMPARE(resenje(), k);
     QVERIFY(natpisResenja());
@@ -153,29 +154,29 @@ void Session::tobrikRoundIsWon()
 
 void Session::tobrikRoundIsLostThenRevealed()
 {
-    const QString k = kombinacija();
+    QVERIFY(klik(FTobrik, QStringLiteral("reset")));
+    QString k = kombinacija();
     const QString miss = promasaj(k);
-
-    klik(FTobrik, QStringLiteral("reset"));
     QCOMPARE(red(1), QStringLiteral("0000"));
     QCOMPARE(resenje(), QStringLiteral("0000"));
     for (int r = 1; r <= 6; ++r) {
         QVERIFY(!natpisResenja());
-        izaberi(miss);
-        klik(provera());
+        QVERIFY(izaberi(miss));
+        QVERIFY(klik(provera()));
         QCOMPARE(klinovi(r), QStringLiteral("????"));
     }
     QCOMPARE(resenje(), k);
     QVERIFY(natpisResenja());
 
-    klik(FTobrik, QStringLiteral("reset"));
-    izaberi(k.left(2));
+    QVERIFY(klik(FTobrik, QStringLiteral("reset")));
+    k = kombinacija();
+    QVERIFY(izaberi(k.left(2)));
     QCOMPARE(red(1), k.left(2) + QStringLiteral("00"));
-    klik(FTobrik, QStringLiteral("Button2"));
+    QVERIFY(klik(FTobrik, QStringLiteral("Button2")));
     QCOMPARE(resenje(), k);
     QVERIFY(natpisResenja());
 
-    klik(FTobrik, QStringLiteral("reset"));
+    QVERIFY(klik(FTobrik, QStringLiteral("reset")));
     QCOMPARE(resenje(), QStringLiteral("0000"));
     QCOMPARE(red(1), QStringLiteral("0000"));
     QVERIFY(!natpisResenja());
@@ -185,42 +186,43 @@ void Session::associationsAreSolved()
 {
     const Asocijacija &a = katalog[zagonetka];
 
-    klik(FTobrik, QStringLiteral("Button3"));
+    QVERIFY(klik(FTobrik, QStringLiteral("Button3")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Fasoc")});
     QVERIFY(QTest::qWaitForWindowActive(Fasoc, cekanje));
+    Fasoc->ucitajAsocijaciju(zagonetka);
 
-    klik(Fasoc, QStringLiteral("a1"));
-    klik(Fasoc, QStringLiteral("v3"));
+    QVERIFY(klik(Fasoc, QStringLiteral("a1")));
+    QVERIFY(klik(Fasoc, QStringLiteral("v3")));
     QCOMPARE(natpis(QStringLiteral("a1")), tekst(a.pojmovi[1][1]));
     QCOMPARE(natpis(QStringLiteral("v3")), tekst(a.pojmovi[3][3]));
     QCOMPARE(natpis(QStringLiteral("a2")), QStringLiteral("A2"));
 
-    klik(Fasoc, QStringLiteral("a"));
+    QVERIFY(klik(Fasoc, QStringLiteral("a")));
     QCOMPARE(fokus(), QStringLiteral("aedit"));
-    kucaj(QStringLiteral("saobraćaj"));
-    enter();
+    QVERIFY(kucaj(QStringLiteral("saobraćaj")));
+    QVERIFY(enter());
     QCOMPARE(natpis(QStringLiteral("a")), QStringLiteral("saobraćaj"));
     for (int r = 1; r <= 4; ++r)
         QCOMPARE(natpis(polje(1, r)), tekst(a.pojmovi[1][r]));
 
     // A wrong answer leaves the column closed.
-    klik(Fasoc, QStringLiteral("v"));
-    kucaj(QStringLiteral("građevinski šljunak i žica"));
+    QVERIFY(klik(Fasoc, QStringLiteral("v")));
+    QVERIFY(kucaj(QStringLiteral("građevinski šljunak i žica")));
     QCOMPARE(kontrola<QLineEdit>(Fasoc, QStringLiteral("vedit"))->text(),
              QStringLiteral("građevinski šljunak i žica"));
-    enter();
+    QVERIFY(enter());
     QCOMPARE(natpis(QStringLiteral("v")), QStringLiteral("V"));
     QCOMPARE(natpis(QStringLiteral("v1")), QStringLiteral("V1"));
 
-    klik(Fasoc, QStringLiteral("b"));
-    kucaj(QStringLiteral("točkovi"));
-    enter();
+    QVERIFY(klik(Fasoc, QStringLiteral("b")));
+    QVERIFY(kucaj(QStringLiteral("točkovi")));
+    QVERIFY(enter());
     QCOMPARE(natpis(QStringLiteral("b")), QStringLiteral("točkovi"));
 
-    klik(Fasoc, QStringLiteral("konacno"));
+    QVERIFY(klik(Fasoc, QStringLiteral("konacno")));
     QCOMPARE(fokus(), QStringLiteral("kedit"));
-    kucaj(tekst(a.konacnoResenje));
-    enter();
+    QVERIFY(kucaj(tekst(a.konacnoResenje)));
+    QVERIFY(enter());
     QCOMPARE(natpis(QStringLiteral("konacno")), tekst(a.konacnoResenje));
     for (int kolona = 1; kolona <= 4; ++kolona) {
         QCOMPARE(natpis(kolone[kolona - 1]), tekst(a.resenjaKolona[kolona]));
@@ -231,24 +233,26 @@ void Session::associationsAreSolved()
 
 void Session::associationsAreRevealed()
 {
-    const Asocijacija &a = katalog[static_cast<std::size_t>(ponovljena_)];
-
-    klik(Fasoc, QStringLiteral("ponovo"));
+    QVERIFY(klik(Fasoc, QStringLiteral("ponovo")));
+    // The drawn puzzle, read off the board: the reveal must show all of it.
+    const int ponovljena = naTabli();
+    QVERIFY(ponovljena >= 0);
+    const Asocijacija &a = katalog[static_cast<std::size_t>(ponovljena)];
     QCOMPARE(natpis(QStringLiteral("konacno")), QStringLiteral("???"));
     QCOMPARE(natpis(QStringLiteral("g4")), QStringLiteral("G4"));
-    klik(Fasoc, QStringLiteral("g"));
-    kucaj(QStringLiteral("đ"));
-    klik(Fasoc, QStringLiteral("resenje"));
+    QVERIFY(klik(Fasoc, QStringLiteral("g")));
+    QVERIFY(kucaj(QStringLiteral("đ")));
+    QVERIFY(klik(Fasoc, QStringLiteral("resenje")));
     QCOMPARE(natpis(QStringLiteral("konacno")), tekst(a.konacnoResenje));
     QCOMPARE(natpis(QStringLiteral("g")), tekst(a.resenjaKolona[4]));
     QCOMPARE(natpis(QStringLiteral("g4")), tekst(a.pojmovi[4][4]));
     QVERIFY(!dugme(Fasoc, QStringLiteral("okg"))->isVisible());
 
-    klik(Fasoc, QStringLiteral("ponovo"));
+    QVERIFY(klik(Fasoc, QStringLiteral("ponovo")));
     QCOMPARE(natpis(QStringLiteral("a")), QStringLiteral("A"));
-    klik(Fasoc, QStringLiteral("Button2"));
+    QVERIFY(klik(Fasoc, QStringLiteral("Button2")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
-    klik(FTobrik, QStringLiteral("Button1"));
+    QVERIFY(klik(FTobrik, QStringLiteral("Button1")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Mindora")});
 }
 
@@ -256,7 +260,7 @@ void Session::associationsAreRevealed()
 // close of the start window while About is open.
 void Session::closingTheStartWindowEndsTheProgram()
 {
-    klik(Mindora, QStringLiteral("Button3"));
+    QVERIFY(klik(Mindora, QStringLiteral("Button3")));
     QCOMPARE(vidljivi(), QStringList({"Mindora", "opis"}));
     QVERIFY(zavrsavaProgram([] { Mindora->windowHandle()->close(); }));
     QCOMPARE(vidljivi(), QStringList());

@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // Where two pictures of one size differ, as a count and the first pixel.
@@ -83,6 +85,9 @@ private slots:
     void iconIsTheSvgIcon();
     void otherWindowsFollowTheFirstFrame();
     void inputBeforeTheFirstFrameFindsThemAll();
+
+private:
+    std::optional<Forms> forms_;
 };
 
 void Start::initTestCase()
@@ -93,7 +98,7 @@ void Start::initTestCase()
 
 void Start::cleanup()
 {
-    destroyForms();
+    forms_.reset();
 }
 
 // Every drawing the build made, at every size it made it.
@@ -151,7 +156,7 @@ void Start::otherDensitiesDrawTheSvgs()
 // build's drawings at this screen's density, as sharp as drawn from the SVG.
 void Start::windowsShowTheDrawings()
 {
-    createForms();
+    forms_.emplace();
     const qreal ratio = qGuiApp->devicePixelRatio();
     QVERIFY(ratio == 1 || ratio == 2);
 
@@ -194,7 +199,7 @@ void Start::iconIsTheSvgIcon()
 
 void Start::otherWindowsFollowTheFirstFrame()
 {
-    createStartWindow();
+    forms_.emplace(Forms::Others::AfterFirstFrame);
     QCOMPARE(Mindora->objectName(), QStringLiteral("Mindora"));
     QVERIFY(!Igre && !FTobrik && !Fasoc && !opis);
 
@@ -212,10 +217,10 @@ void Start::otherWindowsFollowTheFirstFrame()
 // the window it opens.
 void Start::inputBeforeTheFirstFrameFindsThemAll()
 {
-    createStartWindow();
+    forms_.emplace(Forms::Others::AfterFirstFrame);
     Mindora->show();
     QVERIFY(!Igre);
-    klik(Mindora, QStringLiteral("Button1"));
+    QVERIFY(klik(Mindora, QStringLiteral("Button1")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
 }
 

@@ -1,20 +1,41 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "application.h"
+#include "fixed_seed.h"
 #include "picture.h"
-#include "random.h"
 #include "window_test.h"
 
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 #include <utility>
+
+using namespace mindora;
 
 namespace {
 
 // Seed 4 draws 5 3 4 1: four different symbols, so every score below can be
 // told from the guess alone.
 constexpr std::uint64_t seme = 4;
+
+// The whole board in one line, so that one comparison in the test shows
+// every difference: each row's tiles and pegs, the solution, "Rešenje:", and
+// the check button with its top.
+QString ploca()
+{
+    QStringList parts;
+    for (int r = 1; r <= 6; ++r)
+        parts << red(r) + u'/' + klinovi(r);
+    parts << resenje() + (natpisResenja() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+    parts << (provera()->isVisible() ? QStringLiteral("PROVERI@") : QStringLiteral("hidden@")) +
+                 QString::number(provera()->y());
+    return parts.join(u' ');
+}
+
+const QString svezaRunda = QStringLiteral("0000/???? 0000/???? 0000/???? 0000/???? 0000/???? "
+                                          "0000/???? 0000 hidden hidden@120");
 
 // Every picture on the window, to see that a click changed none of them.
 QList<qint64> sveSlike()
@@ -31,17 +52,19 @@ class TobrikWindowTest : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase()
     {
         random_generator::fixSeed(seme);
-        createForms();
+        forms_.emplace();
         Mindora->show();
     }
 
     void cleanupTestCase()
     {
-        destroyForms();
+        forms_.reset();
         random_generator::fixSeed(std::nullopt);
     }
 
@@ -49,9 +72,9 @@ private slots:
     void init()
     {
         if (FTobrik->isVisible())
-            klik(dugme(FTobrik, "Button1"));
+            QVERIFY(klik(dugme(FTobrik, "Button1")));
         QVERIFY(Mindora->isVisible());
-        klik(dugme(Mindora, "Button1"));
+        QVERIFY(klik(dugme(Mindora, "Button1")));
         QVERIFY(FTobrik->isVisible());
         QVERIFY(!Mindora->isVisible());
     }
@@ -62,18 +85,18 @@ private slots:
         QCOMPARE(k, QStringLiteral("5341"));
 
         // Row 1 takes the picks one by one; the button waits for the fourth.
-        izaberi(3);
+        QVERIFY(izaberi(3));
         QCOMPARE(red(1), QStringLiteral("3000"));
-        izaberi(4);
-        izaberi(1);
+        QVERIFY(izaberi(4));
+        QVERIFY(izaberi(1));
         QCOMPARE(red(1), QStringLiteral("3410"));
         QVERIFY(!provera()->isVisible());
-        izaberi(5);
+        QVERIFY(izaberi(5));
         QCOMPARE(red(1), QStringLiteral("3415"));
         QVERIFY(provera()->isVisible());
         QCOMPARE(provera()->y(), 120);
 
-        klik(provera());
+        QVERIFY(klik(provera()));
         QCOMPARE(klinovi(1), QStringLiteral("GGGG"));
         QVERIFY(!provera()->isVisible());
         QCOMPARE(provera()->y(), 184);
@@ -81,22 +104,22 @@ private slots:
 
         // Row 2: a cleared cell takes the next pick and hides the button
         // until the row is full again.
-        izaberi(QStringLiteral("5462"));
+        QVERIFY(izaberi(QStringLiteral("5462")));
         QVERIFY(provera()->isVisible());
-        klik(slika('i', 2, 2));
+        QVERIFY(klik(slika('i', 2, 2)));
         QCOMPARE(red(2), QStringLiteral("5062"));
         QVERIFY(!provera()->isVisible());
-        izaberi(1);
+        QVERIFY(izaberi(1));
         QCOMPARE(red(2), QStringLiteral("5162"));
         QVERIFY(provera()->isVisible());
-        klik(provera());
+        QVERIFY(klik(provera()));
         QCOMPARE(klinovi(2), QStringLiteral("RG??"));
         QCOMPARE(provera()->y(), 248);
 
         QVERIFY(!natpisResenja());
         QCOMPARE(resenje(), QStringLiteral("0000"));
-        izaberi(k);
-        klik(provera());
+        QVERIFY(izaberi(k));
+        QVERIFY(klik(provera()));
         QCOMPARE(klinovi(3), QStringLiteral("RRRR"));
         QCOMPARE(resenje(), k);
         QVERIFY(natpisResenja());
@@ -104,8 +127,8 @@ private slots:
 
         // The round is over: picks draw nothing and cells ignore clicks.
         const QList<qint64> before = sveSlike();
-        izaberi(QStringLiteral("123456"));
-        klik(slika('i', 4, 1));
+        QVERIFY(izaberi(QStringLiteral("123456")));
+        QVERIFY(klik(slika('i', 4, 1)));
         QCOMPARE(sveSlike(), before);
         QCOMPARE(red(4), QStringLiteral("0000"));
         QVERIFY(!provera()->isVisible());
@@ -116,8 +139,8 @@ private slots:
         const QString k = kombinacija();
         for (int r = 1; r <= 6; ++r) {
             QCOMPARE(resenje(), QStringLiteral("0000"));
-            izaberi(QStringLiteral("2222"));
-            klik(provera());
+            QVERIFY(izaberi(QStringLiteral("2222")));
+            QVERIFY(klik(provera()));
             QCOMPARE(klinovi(r), QStringLiteral("????"));
         }
         QCOMPARE(resenje(), k);
@@ -125,61 +148,61 @@ private slots:
         QCOMPARE(provera()->y(), 120 + 6 * 64);
 
         // "Ponovo" clears everything and parks the button beside row 1.
-        klik(dugme(FTobrik, "reset"));
-        expectFreshRound();
+        QVERIFY(klik(dugme(FTobrik, "reset")));
+        QCOMPARE(ploca(), svezaRunda);
     }
 
     void leavingMidRoundAndComingBackStartsAFreshRound()
     {
-        izaberi(QStringLiteral("6666"));
-        klik(provera());
-        izaberi(QStringLiteral("1234"));
+        QVERIFY(izaberi(QStringLiteral("6666")));
+        QVERIFY(klik(provera()));
+        QVERIFY(izaberi(QStringLiteral("1234")));
         QVERIFY(provera()->isVisible());
         QCOMPARE(provera()->y(), 184);
 
-        klik(dugme(FTobrik, "Button1"));
+        QVERIFY(klik(dugme(FTobrik, "Button1")));
         QVERIFY(!FTobrik->isVisible());
         QVERIFY(Mindora->isVisible());
-        klik(dugme(Mindora, "Button1"));
+        QVERIFY(klik(dugme(Mindora, "Button1")));
         QVERIFY(FTobrik->isVisible());
-        expectFreshRound();
+        QCOMPARE(ploca(), svezaRunda);
     }
 
     void ponovoHidesTheWaitingCheckButton()
     {
-        izaberi(QStringLiteral("1111"));
-        klik(provera());
-        izaberi(QStringLiteral("2222"));
+        QVERIFY(izaberi(QStringLiteral("1111")));
+        QVERIFY(klik(provera()));
+        QVERIFY(izaberi(QStringLiteral("2222")));
         QVERIFY(provera()->isVisible());
         QCOMPARE(provera()->y(), 184);
-        klik(dugme(FTobrik, "reset"));
-        expectFreshRound();
+        QVERIFY(klik(dugme(FTobrik, "reset")));
+        QCOMPARE(ploca(), svezaRunda);
     }
 
     void revealingShowsTheCombinationAndEndsTheRound()
     {
-        izaberi(QStringLiteral("12"));
-        klik(dugme(FTobrik, "Button2"));
+        QVERIFY(izaberi(QStringLiteral("12")));
+        QVERIFY(klik(dugme(FTobrik, "Button2")));
         QCOMPARE(resenje(), kombinacija());
         QVERIFY(natpisResenja());
-        izaberi(QStringLiteral("34"));
+        QVERIFY(izaberi(QStringLiteral("34")));
         QCOMPARE(red(1), QStringLiteral("1200"));
         QVERIFY(!provera()->isVisible());
     }
 
     void cellsOfOtherRowsIgnoreClicks()
     {
-        izaberi(QStringLiteral("3333"));
-        klik(provera());
-        izaberi(QStringLiteral("12"));
+        QVERIFY(izaberi(QStringLiteral("3333")));
+        QVERIFY(klik(provera()));
+        QVERIFY(izaberi(QStringLiteral("12")));
         const QList<qint64> before = sveSlike();
         for (int r : {1, 3, 4, 5, 6}) {
             for (int c = 1; c <= 4; ++c)
-                klik(slika('i', r, c));
+                QVERIFY(klik(slika('i', r, c)));
         }
         QCOMPARE(sveSlike(), before);
         // The position did not move either: the next pick is the third.
-        izaberi(5);
+        QVERIFY(izaberi(5));
         QCOMPARE(red(2), QStringLiteral("1250"));
         QCOMPARE(red(1), QStringLiteral("3333"));
     }
@@ -214,11 +237,12 @@ private slots:
         for (int s = 1; s <= 6; ++s)
             targets << slika(paleta[s]);
         targets << provera();
-        // The name of the control whose click exposed a template, if any.
+        // The name of the control whose click exposed a template (or failed),
+        // if any.
         const auto clickEverything = [&] {
             for (QWidget *target : std::as_const(targets)) {
-                if (target->isVisible())
-                    klik(target);
+                if (target->isVisible() && !klik(target))
+                    return target->objectName();
                 if (!templatesHidden())
                     return target->objectName();
             }
@@ -230,10 +254,10 @@ private slots:
         // Six checks were made: the round is lost and shows its combination.
         QCOMPARE(resenje(), kombinacija());
         QCOMPARE(clickEverything(), QString());
-        klik(dugme(FTobrik, "reset"));
+        QVERIFY(klik(dugme(FTobrik, "reset")));
         QVERIFY(templatesHidden());
         QCOMPARE(clickEverything(), QString());
-        klik(dugme(FTobrik, "Button2"));
+        QVERIFY(klik(dugme(FTobrik, "Button2")));
         QVERIFY(templatesHidden());
         QCOMPARE(clickEverything(), QString());
     }
@@ -265,19 +289,6 @@ private slots:
             widget = widget->nextInFocusChain();
         } while (widget != dugme(FTobrik, "Button1"));
         QCOMPARE(order, QStringList({"Button1", "provera", "reset", "Button2", "Button3"}));
-    }
-
-private:
-    void expectFreshRound()
-    {
-        for (int r = 1; r <= 6; ++r) {
-            QCOMPARE(red(r), QStringLiteral("0000"));
-            QCOMPARE(klinovi(r), QStringLiteral("????"));
-        }
-        QCOMPARE(resenje(), QStringLiteral("0000"));
-        QVERIFY(!natpisResenja());
-        QVERIFY(!provera()->isVisible());
-        QCOMPARE(provera()->y(), 120);
     }
 };
 

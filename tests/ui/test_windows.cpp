@@ -18,6 +18,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // Records the windows' show and hide events as "Name+" and "Name-".
@@ -81,6 +83,8 @@ class TestWindows : public QObject
 {
     Q_OBJECT
 
+    std::optional<Forms> forms_; // the windows, for the whole test case
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -107,7 +111,7 @@ private slots:
 
 void TestWindows::initTestCase()
 {
-    createForms();
+    forms_.emplace();
     QCOMPARE(vidljivi(), QStringList()); // created hidden; main() shows the start window
     Mindora->show();
     QVERIFY(QTest::qWaitForWindowExposed(Mindora));
@@ -115,7 +119,7 @@ void TestWindows::initTestCase()
 
 void TestWindows::cleanupTestCase()
 {
-    destroyForms();
+    forms_.reset();
 }
 
 // Every test begins with the program as the player finds it after start.
@@ -157,6 +161,7 @@ void TestWindows::frames()
     QFETCH(QColor, background);
 
     Form *form = prozor(name);
+    QVERIFY(form);
     QCOMPARE(form->objectName(), name);
     QCOMPARE(form->windowTitle(), title);
     QCOMPARE(form->size(), size);
@@ -306,12 +311,14 @@ void TestWindows::switching()
     QFETCH(QStringList, events);
     QFETCH(QStringList, visible);
 
+    Form *window = prozor(from);
+    QVERIFY(window);
     Mindora->hide();
-    prozor(from)->show();
+    window->show();
     if (aboutOpen)
         opis->show();
     ShowLog log;
-    klik(prozor(from), button);
+    QVERIFY(klik(window, button));
     QCOMPARE(log.events, events);
     QCOMPARE(vidljivi(), visible);
     if (aboutOpen && button == QStringLiteral("Button3"))
@@ -343,12 +350,15 @@ void TestWindows::closing()
     QFETCH(QString, closed);
     QFETCH(bool, ends);
 
+    Form *shownWindow = prozor(shown);
+    Form *closedWindow = prozor(closed);
+    QVERIFY(shownWindow && closedWindow);
     Mindora->hide();
-    prozor(shown)->show();
+    shownWindow->show();
     if (aboutOpen)
         opis->show();
-    QVERIFY(prozor(closed)->windowHandle());
-    QCOMPARE(zavrsavaProgram([&] { prozor(closed)->windowHandle()->close(); }), ends);
+    QVERIFY(closedWindow->windowHandle());
+    QCOMPARE(zavrsavaProgram([&] { closedWindow->windowHandle()->close(); }), ends);
     QCOMPARE(vidljivi(), ends ? QStringList() : QStringList{shown});
 }
 
@@ -363,24 +373,24 @@ void TestWindows::chooserKeepsTheChoice()
     QCOMPARE(rasoc->group(), rtobrik->group());
     QVERIFY(rtobrik->group()->exclusive());
 
-    klik(Mindora, QStringLiteral("Button2"));
+    QVERIFY(klik(Mindora, QStringLiteral("Button2")));
     const QRect asocijacije = kontrola<QLabel>(Igre, QStringLiteral("Label3"))->geometry();
-    klikNa(Igre, asocijacije.center());
+    QVERIFY(klikNa(Igre, asocijacije.center()));
     QVERIFY(rasoc->isChecked());
     QVERIFY(!rtobrik->isChecked());
 
-    klik(Igre, QStringLiteral("Button1"));
+    QVERIFY(klik(Igre, QStringLiteral("Button1")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Fasoc")});
-    klik(Fasoc, QStringLiteral("Button1"));
-    klik(Mindora, QStringLiteral("Button2"));
+    QVERIFY(klik(Fasoc, QStringLiteral("Button1")));
+    QVERIFY(klik(Mindora, QStringLiteral("Button2")));
     QVERIFY(rasoc->isChecked());
-    klik(Igre, QStringLiteral("Button1"));
+    QVERIFY(klik(Igre, QStringLiteral("Button1")));
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Fasoc")});
 
-    klik(Fasoc, QStringLiteral("Button1"));
-    klik(Mindora, QStringLiteral("Button2"));
+    QVERIFY(klik(Fasoc, QStringLiteral("Button1")));
+    QVERIFY(klik(Mindora, QStringLiteral("Button2")));
     const QRect tobrik = kontrola<QLabel>(Igre, QStringLiteral("Label2"))->geometry();
-    klikNa(Igre, tobrik.center());
+    QVERIFY(klikNa(Igre, tobrik.center()));
     QVERIFY(rtobrik->isChecked());
     QVERIFY(!rasoc->isChecked());
 }
@@ -420,13 +430,17 @@ void TestWindows::shownAgainWhereItWasLeft()
     QFETCH(QString, open);
     QFETCH(QString, leave);
     QFETCH(QString, back);
+    // "Window.button", or nothing to press.
     const auto press = [](const QString &button) {
-        if (!button.isEmpty())
-            klik(prozor(button.section(u'.', 0, 0)), button.section(u'.', 1));
+        if (button.isEmpty())
+            return true;
+        const Form *window = prozor(button.section(u'.', 0, 0));
+        return window && klik(window, button.section(u'.', 1));
     };
 
     Form *form = prozor(name);
-    press(open);
+    QVERIFY(form);
+    QVERIFY(press(open));
     QVERIFY(form->isVisible());
     const QPoint dragged = form->pos() + QPoint(-37, 23);
     form->move(dragged);
@@ -434,9 +448,9 @@ void TestWindows::shownAgainWhereItWasLeft()
     if (leave.isEmpty())
         form->close();
     else
-        press(leave);
+        QVERIFY(press(leave));
     QVERIFY(!form->isVisible());
-    press(back);
+    QVERIFY(press(back));
     QVERIFY(form->isVisible());
     QCOMPARE(form->pos(), dragged);
 }
@@ -524,10 +538,12 @@ void TestWindows::plainWindowControls()
     QFETCH(bool, bold);
     QFETCH(QColor, colour);
 
-    auto *found = prozor(windowName)->findChild<QWidget *>(name);
+    const Form *window = prozor(windowName);
+    QVERIFY(window);
+    auto *found = window->findChild<QWidget *>(name);
     QVERIFY(found);
     QVERIFY(found->inherits(qPrintable(kind)));
-    QCOMPARE(found->parentWidget(), prozor(windowName));
+    QCOMPARE(found->parentWidget(), window);
     QCOMPARE(found->geometry(), geometry);
     const QString caption = found->property("text").toString();
     QVERIFY2(text.match(caption).hasMatch(), qPrintable(caption));

@@ -7,7 +7,6 @@
 #include "Unit5.h"
 #include "katalog.h"
 #include "picture.h"
-#include "random.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,9 +18,19 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+
+using namespace mindora;
+
 QList<Form *> prozori()
 {
     return {Mindora, Igre, FTobrik, Fasoc, opis};
+}
+
+bool neuspeh(const QString &why, std::source_location where)
+{
+    QTest::qFail(qPrintable(why), where.file_name(), static_cast<int>(where.line()));
+    return false;
 }
 
 Form *prozor(const QString &name)
@@ -30,7 +39,8 @@ Form *prozor(const QString &name)
         if (window->objectName() == name)
             return window;
     }
-    qFatal("no window %s", qPrintable(name));
+    neuspeh(QStringLiteral("no window ") + name);
+    return nullptr;
 }
 
 QStringList vidljivi()
@@ -45,7 +55,8 @@ QStringList vidljivi()
 
 void nemaKontrole(const QWidget *window, const QString &name, const char *kind)
 {
-    qFatal("%s has no %s named %s", qPrintable(window->objectName()), kind, qPrintable(name));
+    neuspeh(QStringLiteral("%1 has no %2 named %3")
+                .arg(window->objectName(), QLatin1String(kind), name));
 }
 
 QPushButton *dugme(const QWidget *window, const QString &name)
@@ -59,60 +70,69 @@ QString fokus()
     return focused ? focused->objectName() : QString();
 }
 
-QString tekst(const std::string &utf8)
+QString tekst(std::string_view utf8)
 {
-    return QString::fromStdString(utf8);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-void klik(QWidget *control)
+bool klik(QWidget *control)
 {
-    QVERIFY2(control->isVisible(),
-             qPrintable(control->window()->objectName() + u'.' + control->objectName() +
-                        QStringLiteral(" is not shown")));
+    if (!control->isVisible())
+        return neuspeh(control->window()->objectName() + u'.' + control->objectName() +
+                       QStringLiteral(" is not shown"));
     QTest::mouseClick(control, Qt::LeftButton);
+    return true;
 }
 
-void klik(const QWidget *window, const QString &button)
+bool klik(const QWidget *window, const QString &button)
 {
-    klik(dugme(window, button));
+    return klik(dugme(window, button));
 }
 
-void klikNa(QWidget *window, QPoint point)
+bool klikNa(QWidget *window, QPoint point)
 {
     QWidget *target = window->childAt(point);
-    QVERIFY(target);
+    if (!target)
+        return neuspeh(QStringLiteral("no control of %1 lies at (%2, %3)")
+                           .arg(window->objectName())
+                           .arg(point.x())
+                           .arg(point.y()));
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
+    return true;
 }
 
-void taster(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
+bool taster(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
 {
     QWindow *window = QGuiApplication::focusWindow();
     if (!window)
-        qFatal("no window has the keyboard");
+        return neuspeh(QStringLiteral("no window has the keyboard"));
     QTest::sendKeyEvent(QTest::Click, window, key, text, modifiers);
+    return true;
 }
 
-void kucaj(const QString &text)
+bool kucaj(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const QString character = text.mid(i, pair ? 2 : 1);
-        taster(pair ? Qt::Key_unknown : Qt::Key(character.toUpper()[0].unicode()), character);
+        if (!taster(pair ? Qt::Key_unknown : Qt::Key(character.toUpper()[0].unicode()), character))
+            return false;
         if (pair)
             ++i;
     }
+    return true;
 }
 
-void enter()
+bool enter()
 {
-    taster(Qt::Key_Return, QStringLiteral("\r"));
+    return taster(Qt::Key_Return, QStringLiteral("\r"));
 }
 
-void nalepi(const QString &text)
+bool nalepi(const QString &text)
 {
     QApplication::clipboard()->setText(text);
-    taster(Qt::Key_V, {}, Qt::ControlModifier);
+    return taster(Qt::Key_V, {}, Qt::ControlModifier);
 }
 
 bool zavrsavaProgram(const std::function<void()> &action)
@@ -224,15 +244,14 @@ QString resenje()
     return symbols;
 }
 
-void izaberi(int s)
+bool izaberi(int s)
 {
-    klik(slika(paleta[s]));
+    return klik(slika(paleta[s]));
 }
 
-void izaberi(const QString &symbols)
+bool izaberi(const QString &symbols)
 {
-    for (const QChar s : symbols)
-        izaberi(s.digitValue());
+    return std::ranges::all_of(symbols, [](QChar s) { return izaberi(s.digitValue()); });
 }
 
 QPushButton *provera()
@@ -247,31 +266,19 @@ bool natpisResenja()
 
 QString kombinacija()
 {
-    random_generator::reseedFromClock();
     QString symbols;
-    for (int k = 1; k <= 4; ++k)
-        symbols += QString::number(random_generator::below(6) + 1);
+    for (const std::int32_t s : FTobrik->runda().kombinacija)
+        symbols += QString::number(s);
     return symbols;
 }
 
 const QStringList kolone{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("v"),
                          QStringLiteral("g")};
 
-void nadjiSeme(std::initializer_list<int> zagonetke)
+int naTabli()
 {
-    const auto drawn = [zagonetke] {
-        for (const int zagonetka : zagonetke) {
-            if (izaberiAsocijaciju() != zagonetka)
-                return false;
-        }
-        return true;
-    };
-    for (std::uint64_t seme = 0;; ++seme) {
-        random_generator::fixSeed(seme);
-        random_generator::reseedFromClock();
-        if (drawn())
-            return;
-    }
+    const auto found = std::ranges::find(katalog, Fasoc->tabla().asocijacija);
+    return found == katalog.end() ? -1 : static_cast<int>(found - katalog.begin());
 }
 
 QLineEdit *editorIspod(const QString &button)
@@ -281,13 +288,15 @@ QLineEdit *editorIspod(const QString &button)
                                           : button + QStringLiteral("edit"));
 }
 
-void prekoPocetnog()
+bool prekoPocetnog()
 {
     Fasoc->hide();
     Mindora->show();
-    QVERIFY(QTest::qWaitForWindowActive(Mindora));
+    if (!QTest::qWaitForWindowActive(Mindora))
+        return neuspeh(QStringLiteral("the start window did not become active"));
     Mindora->hide();
     Fasoc->show();
-    QVERIFY(QTest::qWaitForWindowActive(Fasoc));
-    QCOMPARE(QApplication::activeWindow(), Fasoc);
+    if (!QTest::qWaitForWindowActive(Fasoc) || QApplication::activeWindow() != Fasoc)
+        return neuspeh(QStringLiteral("the Associations window did not become active"));
+    return true;
 }

@@ -3,45 +3,74 @@
 // What the window tests share: the windows and their controls found by name,
 // the player's clicks and keys, and the game boards read back from the
 // controls.
+//
+// A helper that cannot do its part fails the running test function, never the
+// whole program: it records the failure with its reason, and an action
+// returns false, so that the test stops there with QVERIFY(klik(...)). A
+// missing window is nullptr; a missing control is a stand-in that is never
+// shown, so that the test stops at its next check instead of crashing.
 
 #include "form.h"
+#include "picture.h"
 
 #include <QList>
 #include <QPoint>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
-#include <initializer_list>
+#include <source_location>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
-class PictureBox;
 class QLineEdit;
-class QPushButton;
+
+// Records a failure of the running test function at the caller's line, and
+// returns false for the helper to pass on.
+bool neuspeh(const QString &why, std::source_location where = std::source_location::current());
 
 // --- Windows and controls ---
 
-// The five windows, in the order createForms() creates them.
+// The five windows, in the order Forms creates them.
 QList<Form *> prozori();
 
-// The window of that instance name.
+// The window of that instance name; nullptr, and the test failed, when there
+// is none.
 Form *prozor(const QString &name);
 
 // The instance names of the windows on screen, in the order above.
 QStringList vidljivi();
 
-// Ends the test: the window has no control of that name and kind.
-[[noreturn]] void nemaKontrole(const QWidget *window, const QString &name, const char *kind);
+// Fails the test: the window has no control of that name and kind.
+void nemaKontrole(const QWidget *window, const QString &name, const char *kind);
+
+// A control of that kind that belongs to no window and is never shown.
+template <typename T> T *zamena()
+{
+    // Kept for the life of the program: a test may still hold it.
+    static T *const standIn = [] {
+        if constexpr (std::is_same_v<T, PictureBox>)
+            return new PictureBox(QString(), QRect(), nullptr);
+        else if constexpr (std::is_same_v<T, QAbstractButton>)
+            return static_cast<T *>(new QPushButton);
+        else
+            return new T;
+    }();
+    return standIn;
+}
 
 // The control of that name and kind on a window. A missing or renamed control
-// ends the test with its name rather than as a null pointer.
+// fails the test with its name, and gives its stand-in rather than a null
+// pointer.
 template <typename T = QWidget> T *kontrola(const QWidget *window, const QString &name)
 {
-    auto *found = window->findChild<T *>(name);
-    if (!found)
-        nemaKontrole(window, name, T::staticMetaObject.className());
-    return found;
+    if (auto *found = window->findChild<T *>(name))
+        return found;
+    nemaKontrole(window, name, T::staticMetaObject.className());
+    return zamena<T>();
 }
 
 QPushButton *dugme(const QWidget *window, const QString &name);
@@ -49,34 +78,34 @@ QPushButton *dugme(const QWidget *window, const QString &name);
 // The name of the control with the keyboard focus; empty when none has it.
 QString fokus();
 
-QString tekst(const std::string &utf8);
+QString tekst(std::string_view utf8);
 
 // --- The mouse ---
 
 // Clicks a control as the player would: only one that is on screen.
-void klik(QWidget *control);
-void klik(const QWidget *window, const QString &button);
+[[nodiscard]] bool klik(QWidget *control);
+[[nodiscard]] bool klik(const QWidget *window, const QString &button);
 
 // Clicks a window's client area at a point in its coordinates, on whatever
 // control lies there.
-void klikNa(QWidget *window, QPoint point);
+[[nodiscard]] bool klikNa(QWidget *window, QPoint point);
 
 // --- The keyboard ---
 
 // One key as the keyboard sends it: to the window that has the keyboard, and
 // there to its focused control.
-void taster(Qt::Key key, const QString &text = {},
-            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+[[nodiscard]] bool taster(Qt::Key key, const QString &text = {},
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Types one key per character (QTest::keyClicks passes only Latin-1, so č ć
 // ž š đ would not arrive): a character outside the basic plane comes as its
 // surrogate pair in one key, a lone surrogate as itself.
-void kucaj(const QString &text);
+[[nodiscard]] bool kucaj(const QString &text);
 
-void enter();
+[[nodiscard]] bool enter();
 
 // Pastes through the clipboard with Ctrl+V.
-void nalepi(const QString &text);
+[[nodiscard]] bool nalepi(const QString &text);
 
 // --- The end of the program ---
 
@@ -112,14 +141,14 @@ QString klinovi(int r);
 QString resenje();
 
 // Picks palette symbols, given as digits.
-void izaberi(int s);
-void izaberi(const QString &symbols);
+[[nodiscard]] bool izaberi(int s);
+[[nodiscard]] bool izaberi(const QString &symbols);
 
 QPushButton *provera();
 // Whether "Rešenje:" is shown.
 bool natpisResenja();
 
-// The combination a round draws under the fixed seed: the generator replayed.
+// The hidden combination of the round on the Tobrik window, as digits.
 QString kombinacija();
 
 // --- Associations ---
@@ -127,13 +156,11 @@ QString kombinacija();
 // The columns' letters, as the controls are named.
 extern const QStringList kolone;
 
-// Fixes the first seed under which a reseed, as each arrival at the window
-// makes, draws these puzzles in turn; the generator is left right after
-// those draws.
-void nadjiSeme(std::initializer_list<int> zagonetke);
+// The catalogue puzzle on the Associations window's board; -1 for none.
+int naTabli();
 
 // The editor that lies under an answer button: a column's or "konacno".
 QLineEdit *editorIspod(const QString &button);
 
 // Leaves the window for the start window and comes back, as the player does.
-void prekoPocetnog();
+[[nodiscard]] bool prekoPocetnog();
