@@ -279,7 +279,9 @@ def outer():
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1)
     env = dict(os.environ, SCREEN_READER_INNER="1")
     code = subprocess.run(
-        ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "dbus-run-session", "--",
+        # -noreset: the bus launcher's short X connection must not leave the
+        # server resetting, and refusing clients, just as the game connects.
+        ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset", "dbus-run-session", "--",
          sys.executable, os.path.abspath(__file__), *sys.argv[1:]], env=env).returncode
     deadline = time.monotonic() + 10
     while True:
