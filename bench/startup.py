@@ -32,6 +32,7 @@ usage: bench/startup.py BUILD_DIR [--rounds N]
 """
 
 import argparse
+import contextlib
 import ctypes
 import ctypes.util
 import os
@@ -277,17 +278,28 @@ def program_environment(display):
     return env
 
 
-def run_once(binary, display, watcher):
-    """(startup ms, first frame ms, resident KiB, idle CPU ticks) of one launch."""
+@contextlib.contextmanager
+def launched(binary, display, watcher, stdout=subprocess.DEVNULL):
+    """Starts binary and waits for its window to be drawn; yields the process,
+    the launch time and the times the window was mapped and first drawn, and
+    ends the process afterwards."""
     env = program_environment(display)
     watcher.drain()
     start = time.perf_counter()
-    program = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    program = subprocess.Popen([binary], env=env, stdout=stdout, stderr=subprocess.DEVNULL)
     try:
         mapped, drawn = watcher.wait_for_window(start + MAP_TIMEOUT_SECONDS)
         if drawn is None:
             sys.exit(f"{binary}: no window drawn within {MAP_TIMEOUT_SECONDS:.0f} s")
+        yield program, start, mapped, drawn
+    finally:
+        program.send_signal(signal.SIGTERM)
+        program.wait()
+
+
+def run_once(binary, display, watcher):
+    """(startup ms, first frame ms, resident KiB, idle CPU ticks) of one launch."""
+    with launched(binary, display, watcher) as (program, start, mapped, drawn):
         time.sleep(SETTLE_SECONDS)
         rss = resident_kib(program.pid)
         before = cpu_ticks(program.pid)
@@ -296,9 +308,6 @@ def run_once(binary, display, watcher):
         if program.poll() is not None:
             sys.exit(f"{binary}: ended on its own")
         return (mapped - start) * 1000.0, (drawn - start) * 1000.0, rss, idle
-    finally:
-        program.send_signal(signal.SIGTERM)
-        program.wait()
 
 
 # The session bus address the programs are given.
@@ -323,15 +332,7 @@ def run_phases(binary, display, watcher):
     launch), the first frame as the X server saw it (ms since launch), and
     whether that frame was the whole window: its pixels, read as soon as the
     first drawing is reported, against the pixels once the program is idle."""
-    env = program_environment(display)
-    watcher.drain()
-    start = time.perf_counter()
-    program = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.DEVNULL)
-    try:
-        mapped, drawn = watcher.wait_for_window(start + MAP_TIMEOUT_SECONDS)
-        if drawn is None:
-            sys.exit(f"{binary}: no window drawn within {MAP_TIMEOUT_SECONDS:.0f} s")
+    with launched(binary, display, watcher, subprocess.PIPE) as (program, start, _, drawn):
         first_frame = watcher.contents()
         steps = []
         deadline = time.perf_counter() + MAP_TIMEOUT_SECONDS
@@ -351,9 +352,6 @@ def run_phases(binary, display, watcher):
         time.sleep(SETTLE_SECONDS)
         complete = first_frame == watcher.contents()
         return steps, (drawn - start) * 1000.0, complete
-    finally:
-        program.send_signal(signal.SIGTERM)
-        program.wait()
 
 
 def print_phases(steps, drawn, complete):

@@ -12,7 +12,7 @@ else()
   set(_program "${CMAKE_INSTALL_PREFIX}/${DESKTOP_BINDIR}/mindora")
 endif()
 
-# The Desktop Entry Specification's Exec rules: a path with a reserved
+# freedesktop.org's rules for a desktop entry's Exec: a path with a reserved
 # character goes in double quotes, with " ` $ \ escaped by a backslash; then
 # the string escape doubles every backslash; % is written %%.
 set(MINDORA_EXEC "${_program}")
