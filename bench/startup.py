@@ -18,6 +18,10 @@ figures are taken from outside the programs:
 - idle CPU: utime + stime from /proc/PID/stat, in clock ticks, over two
   seconds with no input.
 
+Every launch is timed. Memory and idle CPU, which barely vary, are taken in
+the first 15 rounds only: the three seconds they hold each launch are then
+spent on more timed launches, whose medians a busy machine sways less.
+
 Then one instrumented launch (bench/startup/mindora_phases, the program's
 start reporting the end of each step on the clock the launch is stamped
 with) shows where the time to the first frame goes.
@@ -51,6 +55,9 @@ ALL_PLANES = 0xFFFFFFFF
 Z_PIXMAP = 2
 SETTLE_SECONDS = 1.0
 IDLE_SECONDS = 2.0
+# Between timed launches, so that the X server is done with the last one.
+PAUSE_SECONDS = 0.3
+MEASURED_ROUNDS = 15
 MAP_TIMEOUT_SECONDS = 20.0
 
 
@@ -297,17 +304,22 @@ def launched(binary, display, watcher, stdout=subprocess.DEVNULL):
         program.wait()
 
 
-def run_once(binary, display, watcher):
-    """(startup ms, first frame ms, resident KiB, idle CPU ticks) of one launch."""
+def run_once(binary, display, watcher, measure=True):
+    """(startup ms, first frame ms, resident KiB, idle CPU ticks) of one
+    launch; without measure, the program is ended as soon as its window is
+    drawn, and memory and idle CPU are None."""
+    rss = idle = None
     with launched(binary, display, watcher) as (program, start, mapped, drawn):
-        time.sleep(SETTLE_SECONDS)
-        rss = resident_kib(program.pid)
-        before = cpu_ticks(program.pid)
-        time.sleep(IDLE_SECONDS)
-        idle = cpu_ticks(program.pid) - before
-        if program.poll() is not None:
-            sys.exit(f"{binary}: ended on its own")
-        return (mapped - start) * 1000.0, (drawn - start) * 1000.0, rss, idle
+        if measure:
+            time.sleep(SETTLE_SECONDS)
+            rss = resident_kib(program.pid)
+            before = cpu_ticks(program.pid)
+            time.sleep(IDLE_SECONDS)
+            idle = cpu_ticks(program.pid) - before
+            if program.poll() is not None:
+                sys.exit(f"{binary}: ended on its own")
+    time.sleep(PAUSE_SECONDS)
+    return (mapped - start) * 1000.0, (drawn - start) * 1000.0, rss, idle
 
 
 # The session bus address the programs are given.
@@ -316,7 +328,9 @@ BUS = [""]
 # The steps mindora_phases reports, in order, and what each covers.
 PHASES = [
     ("main", "process start, libraries loaded"),
+    ("font configuration", "  second thread, from main: fontconfig read"),
     ("QApplication", "QApplication (display, style, platform)"),
+    ("session bus", "  third thread, from QApplication: session bus"),
     ("application", "application name and icon"),
     ("Tahoma", "Tahoma loaded"),
     ("title picture", "start window: title picture"),
@@ -327,9 +341,13 @@ PHASES = [
 ]
 
 
+# The steps that run on threads of their own, and the step each starts after.
+OTHER_THREADS = {"font configuration": "main", "session bus": "QApplication"}
+
+
 def run_phases(binary, display, watcher):
-    """The steps of one launch as (step, wall ms since launch, CPU ms since
-    launch), the first frame as the X server saw it (ms since launch), and
+    """The steps of one launch as (step, wall ms since launch, CPU ms of its
+    thread since launch), the first frame as the X server saw it (ms since launch), and
     whether that frame was the whole window: its pixels, read as soon as the
     first drawing is reported, against the pixels once the program is idle."""
     with launched(binary, display, watcher, subprocess.PIPE) as (program, start, _, drawn):
@@ -359,7 +377,14 @@ def print_phases(steps, drawn, complete):
     print(f"\nsteps of one instrumented launch (ms):")
     print(f"  {'step':44}{'ends at':>9}{'wall':>8}{'CPU':>8}")
     last_wall, last_cpu = 0.0, 0.0
+    ends = {step: wall for step, wall, _ in steps}
     for step, wall, cpu in steps:
+        if step in OTHER_THREADS:
+            # Runs beside the main thread's steps: its time counts from the
+            # step it starts after, and its processor time is its own thread's.
+            started = ends.get(OTHER_THREADS[step], 0.0)
+            print(f"  {names[step]:44}{wall:>9.1f}{wall - started:>8.1f}{cpu:>8.1f}")
+            continue
         if step == "other windows":
             print(f"  {'first frame seen by the X server':44}{drawn:>9.1f}")
         print(f"  {names.get(step, step):44}{wall:>9.1f}{wall - last_wall:>8.1f}"
@@ -377,10 +402,11 @@ def load_average():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", help="build directory holding ui/mindora and bench/startup/mindora_floor")
-    parser.add_argument("--rounds", type=int, default=15, help="launches of each program (at least 15)")
+    parser.add_argument("--rounds", type=int, default=45,
+                        help=f"launches of each program (at least {MEASURED_ROUNDS})")
     args = parser.parse_args()
-    if args.rounds < 15:
-        parser.error("at least 15 rounds")
+    if args.rounds < MEASURED_ROUNDS:
+        parser.error(f"at least {MEASURED_ROUNDS} rounds")
 
     programs = {
         "floor": os.path.join(args.build, "bench", "startup", "mindora_floor"),
@@ -407,7 +433,8 @@ def main():
             if round_number % 2:
                 order.reverse()
             for name, path in order:
-                results[name].append(run_once(path, display, watcher))
+                results[name].append(run_once(path, display, watcher,
+                                              round_number < MEASURED_ROUNDS))
         steps, drawn, complete = run_phases(phases, display, watcher)
     finally:
         bus.terminate()
@@ -415,10 +442,14 @@ def main():
         server.terminate()
         server.wait()
 
-    def median(name, index):
-        return statistics.median(r[index] for r in results[name])
+    def taken(name, index):
+        return [r[index] for r in results[name] if r[index] is not None]
 
-    print(f"{args.rounds} launches of each on Xvfb {display}, alternating, medians "
+    def median(name, index):
+        return statistics.median(taken(name, index))
+
+    print(f"{args.rounds} launches of each on Xvfb {display}, alternating, medians; "
+          f"memory and idle CPU in the first {MEASURED_ROUNDS} "
           f"(settle {SETTLE_SECONDS:g} s, idle {IDLE_SECONDS:g} s, {os.sysconf('SC_CLK_TCK')} ticks/s)")
     print(f"load averages before: {load_before}, after: {load_average()} "
           f"({os.cpu_count()} processors)")
@@ -434,7 +465,7 @@ def main():
             target = verdict = ""
         elif limit == 0:
             ratio = "-"
-            verdict = ": holds" if max(r[index] for r in results["mindora"]) == 0 else ": misses"
+            verdict = ": holds" if max(taken("mindora", index)) == 0 else ": misses"
             target = "zero in every launch"
         else:
             ratio = f"{mindora / floor:.3f}"

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "ahead.h"
+
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -44,6 +46,7 @@ QStringList &tahomaFamilies()
 
 void loadTahoma()
 {
+    waitForFontConfiguration();
     // Only the regular face: fonts-wine's tahomabd.ttf spaces its letters for
     // bold but draws them thin, so bold captions read as light, spread-out
     // text. Qt emboldens the regular face instead.

@@ -1,14 +1,16 @@
 // The start: the pictures drawn by the build are the pictures the program drew
 // from its SVGs, pixel for pixel, and the windows show them; at any other
 // density the program still draws them so; the start window comes first and
-// the other four exist before any input can need them. Run at 1 and at 2
-// device pixels per pixel (QT_SCALE_FACTOR=2).
+// the other four exist before any input can need them; the font configuration
+// read on a second thread is the one the windows are set in. Run at 1 and at
+// 2 device pixels per pixel (QT_SCALE_FACTOR=2).
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "ahead.h"
 #include "application.h"
 #include "art.h"
 #include "picture.h"
@@ -16,6 +18,8 @@
 #include "window_test.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -85,6 +89,7 @@ private slots:
     void iconIsTheSvgIcon();
     void otherWindowsFollowTheFirstFrame();
     void inputBeforeTheFirstFrameFindsThemAll();
+    void fontsAfterTheEarlyRead();
 
 private:
     std::optional<Forms> forms_;
@@ -224,5 +229,29 @@ void Start::inputBeforeTheFirstFrameFindsThemAll()
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
 }
 
-QTEST_MAIN(Start)
+// The font configuration was read on the second thread while the display
+// was connected (see main below): the captions are still Tahoma, and the
+// system's fonts are all there beside it.
+void Start::fontsAfterTheEarlyRead()
+{
+    forms_.emplace();
+    for (const char *button : {"Button1", "Button2", "Button3"})
+        QCOMPARE(
+            QFontInfo(kontrola<QPushButton>(Mindora, QString::fromLatin1(button))->font()).family(),
+            QStringLiteral("Tahoma"));
+    QVERIFY(QFontDatabase::families().size() > 1);
+}
+
+// As the program starts: the font configuration is read ahead, then the
+// application is made and the session bus connected ahead.
+int main(int argc, char *argv[])
+{
+    readFontConfigurationAhead();
+    QApplication application(argc, argv);
+    const SessionBusAhead sessionBus;
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    Start test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_start.moc"
