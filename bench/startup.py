@@ -24,7 +24,9 @@ spent on more timed launches, whose medians a busy machine sways less.
 
 Then one instrumented launch (bench/startup/mindora_phases, the program's
 start reporting the end of each step on the clock the launch is stamped
-with) shows where the time to the first frame goes.
+with) shows where the time to the first frame goes. The steps the program
+runs on threads of their own are indented, timed from the step they start
+after, with their own thread's processor time.
 
 Timing on a machine that other programs keep busy measures them too: the
 load averages are printed before and after, and the processor time of each
