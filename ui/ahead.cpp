@@ -6,6 +6,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
+
 namespace {
 
 std::future<void> &fontConfigurationRead()
@@ -20,10 +22,14 @@ void readFontConfigurationAhead()
 {
     // Qt reads the same default configuration later; fontconfig keeps it once
     // read, and is safe to call from any thread.
-    fontConfigurationRead() = std::async(std::launch::async, [] {
-        FcInit();
-        startupMark("font configuration");
-    });
+    try {
+        fontConfigurationRead() = std::async(std::launch::async, [] {
+            FcInit();
+            startupMark("font configuration");
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: Qt reads it on the main thread, as it would.
+    }
 }
 
 void waitForFontConfiguration()
@@ -38,8 +44,12 @@ SessionBusAhead::SessionBusAhead()
         return;
     // Made by whichever thread asks first, the connection is open when the
     // windows' thread asks for it, or being opened.
-    connected_ = std::async(std::launch::async, [] {
-        QDBusConnection::sessionBus();
-        startupMark("session bus");
-    });
+    try {
+        connected_ = std::async(std::launch::async, [] {
+            QDBusConnection::sessionBus();
+            startupMark("session bus");
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: Qt connects on the main thread, as it would.
+    }
 }
