@@ -16,20 +16,28 @@ std::future<void> &fontConfigurationRead()
     return read;
 }
 
+// Runs work on a thread of its own. Where no thread can be had, nothing is
+// lost: Qt does the same work on the main thread when it needs it, as it
+// would without this.
+std::future<void> onOwnThread(void (*work)())
+{
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error &) {
+        return {};
+    }
+}
+
 } // namespace
 
 void readFontConfigurationAhead()
 {
     // Qt reads the same default configuration later; fontconfig keeps it once
     // read, and is safe to call from any thread.
-    try {
-        fontConfigurationRead() = std::async(std::launch::async, [] {
-            FcInit();
-            startupMark("font configuration");
-        });
-    } catch (const std::system_error &) {
-        // No thread to be had: Qt reads it on the main thread, as it would.
-    }
+    fontConfigurationRead() = onOwnThread([] {
+        FcInit();
+        startupMark("font configuration");
+    });
 }
 
 void waitForFontConfiguration()
@@ -44,12 +52,8 @@ SessionBusAhead::SessionBusAhead()
         return;
     // Made by whichever thread asks first, the connection is open when the
     // windows' thread asks for it, or being opened.
-    try {
-        connected_ = std::async(std::launch::async, [] {
-            QDBusConnection::sessionBus();
-            startupMark("session bus");
-        });
-    } catch (const std::system_error &) {
-        // No thread to be had: Qt connects on the main thread, as it would.
-    }
+    connected_ = onOwnThread([] {
+        QDBusConnection::sessionBus();
+        startupMark("session bus");
+    });
 }
