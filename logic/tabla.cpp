@@ -67,6 +67,11 @@ bool konacnoReseno(const Tabla &tabla)
     return tabla.natpisKonacnog != nepoznatoKonacno;
 }
 
+bool poljeOtvoreno(const Tabla &tabla, int kolona, int red)
+{
+    return tabla.natpisPolja[kolona][red] != oznakaPolja(kolona, red);
+}
+
 void otkrijPolje(Tabla &tabla, int kolona, int red)
 {
     tabla.natpisPolja[kolona][red] = tabla.asocijacija.pojmovi[kolona][red];

@@ -35,6 +35,8 @@ void ucitajAsocijaciju(Tabla &tabla, int n);
 // starts with.
 bool kolonaResena(const Tabla &tabla, int kolona);
 bool konacnoReseno(const Tabla &tabla);
+// A clue is open once its caption is no longer its label ("A1").
+bool poljeOtvoreno(const Tabla &tabla, int kolona, int red);
 void otkrijPolje(Tabla &tabla, int kolona, int red);
 void otvoriKolonu(Tabla &tabla, int kolona);
 void zatvoriKolonu(Tabla &tabla, int kolona);

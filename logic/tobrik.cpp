@@ -72,7 +72,7 @@ void obrisiPolje(TobrikRunda &runda, PrikazTobrik &prikaz, int red, int kolona)
     prikaz.isprazniPolje(red, kolona);
 }
 
-void proveri(TobrikRunda &runda, PrikazTobrik &prikaz)
+Provera proveri(TobrikRunda &runda, PrikazTobrik &prikaz)
 {
     prikaz.dugmeProvere(false);
     prikaz.spustiProveru();
@@ -98,11 +98,13 @@ void proveri(TobrikRunda &runda, PrikazTobrik &prikaz)
         }
     }
 
+    Provera provera;
     if (runda.pokusaj >= 1 && runda.pokusaj <= brojRedova) {
         for (int klin = 1; klin <= tacnih + delimicnih; ++klin)
             prikaz.klinDelimican(runda.pokusaj, klin);
         for (int klin = 1; klin <= tacnih; ++klin)
             prikaz.klinTacan(runda.pokusaj, klin);
+        provera = {runda.pokusaj, tacnih, delimicnih};
     }
     if (runda.pokusaj == brojRedova || tacnih == brojPolja) {
         runda.pokusaj = krajRunde;
@@ -112,6 +114,7 @@ void proveri(TobrikRunda &runda, PrikazTobrik &prikaz)
     runda.izbor = {};
     ++runda.pokusaj;
     runda.pozicija = 1;
+    return provera;
 }
 
 void otkrijResenje(TobrikRunda &runda, PrikazTobrik &prikaz)

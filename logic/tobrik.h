@@ -54,10 +54,21 @@ public:
     virtual void vratiProveruNaPrviRed() = 0;
 };
 
+// What a check scored: the row it drew pegs beside (0 when the round was
+// already over and no pegs were drawn), its red and its grey pegs.
+struct Provera
+{
+    int red = 0;
+    int tacnih = 0;
+    int delimicnih = 0;
+
+    friend bool operator==(const Provera &, const Provera &) = default;
+};
+
 void novaRunda(TobrikRunda &runda, PrikazTobrik &prikaz);
 void izaberiSimbol(TobrikRunda &runda, PrikazTobrik &prikaz, Simbol s);
 void obrisiPolje(TobrikRunda &runda, PrikazTobrik &prikaz, int red, int kolona);
-void proveri(TobrikRunda &runda, PrikazTobrik &prikaz);
+Provera proveri(TobrikRunda &runda, PrikazTobrik &prikaz);
 void otkrijResenje(TobrikRunda &runda, PrikazTobrik &prikaz);
 
 // The last filled position of the row being played, the one a step back

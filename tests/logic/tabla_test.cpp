@@ -77,12 +77,16 @@ protected:
         EXPECT_FALSE(kolonaResena(tabla, kolona));
         EXPECT_EQ(tabla.natpisKolone[kolona], slovaKolona[kolona]);
         EXPECT_EQ(clues(kolona), labels(kolona));
+        for (int red = 1; red <= brojPojmova; ++red)
+            EXPECT_FALSE(poljeOtvoreno(tabla, kolona, red)) << "row " << red;
     }
     void expectColumnSolved(int kolona) const
     {
         EXPECT_TRUE(kolonaResena(tabla, kolona));
         EXPECT_EQ(tabla.natpisKolone[kolona], tabla.asocijacija.resenjaKolona[kolona]);
         EXPECT_EQ(clues(kolona), cluesOfPuzzle(kolona));
+        for (int red = 1; red <= brojPojmova; ++red)
+            EXPECT_TRUE(poljeOtvoreno(tabla, kolona, red)) << "row " << red;
     }
     void expectBoardClosed() const
     {
@@ -268,6 +272,8 @@ TEST_F(Board, OpenedCluesShowTheirWordsAndSolveNothing)
     otkrijPolje(tabla, A, 2);
     otkrijPolje(tabla, A, 2);
     EXPECT_EQ(clues(A), "A1|štala|A3|A4");
+    EXPECT_FALSE(poljeOtvoreno(tabla, A, 1));
+    EXPECT_TRUE(poljeOtvoreno(tabla, A, 2));
 
     for (int red = 1; red <= brojPojmova; ++red)
         otkrijPolje(tabla, A, red);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,11 +46,11 @@ protected:
         for (char c : symbols)
             izaberiSimbol(runda, view, static_cast<Simbol>(c - '0'));
     }
-    void play(const std::string &row)
+    Provera play(const std::string &row)
     {
         pick(row);
-        ASSERT_TRUE(view.checkButtonShown) << "a full row offers the check";
-        proveri(runda, view);
+        EXPECT_TRUE(view.checkButtonShown) << "a full row offers the check";
+        return proveri(runda, view);
     }
     void click(int red, int kolona) { obrisiPolje(runda, view, red, kolona); }
 
@@ -143,11 +144,16 @@ TEST_F(TobrikRound, EveryRowAgainstEveryCombinationGetsTheStandardPegs)
             view.pegs[1] = "????";
             for (int symbol : row)
                 izaberiSimbol(runda, view, static_cast<Simbol>(symbol));
-            proveri(runda, view);
+            const Provera provera = proveri(runda, view);
             const std::string expected = standardPegs(combination, row);
-            if (view.pegs[1] != expected && mismatches++ == 0)
+            // The counts the check hands back are the pegs it drew.
+            const Provera counted{1, static_cast<int>(std::ranges::count(expected, 'R')),
+                                  static_cast<int>(std::ranges::count(expected, 'G'))};
+            if ((view.pegs[1] != expected || provera != counted) && mismatches++ == 0)
                 firstMismatch = "combination " + text(runda.kombinacija) + ", row " +
-                                view.cells[1] + ": drew " + view.pegs[1] + ", expected " + expected;
+                                view.cells[1] + ": drew " + view.pegs[1] + " and returned " +
+                                std::to_string(provera.tacnih) + " red, " +
+                                std::to_string(provera.delimicnih) + " grey, expected " + expected;
         }
     }
     EXPECT_EQ(mismatches, 0) << firstMismatch;
@@ -159,7 +165,7 @@ TEST_F(TobrikRound, RoundWonAtAttemptThreeShowsTheCombinationAndStopsDrawingPick
     play("1111");
     play("3333");
     EXPECT_EQ(view.checkButtonTop, buttonTopBeside(3));
-    play("2461");
+    EXPECT_EQ(play("2461"), (Provera{3, 4, 0}));
 
     EXPECT_EQ(view.pegs[3], "RRRR");
     expectRevealed("2461");
@@ -278,7 +284,7 @@ TEST_F(TobrikRound, RevealWithAFullRowWaitingKeepsTheCheckButItDrawsNoPegs)
     expectRevealed("3142");
     EXPECT_TRUE(view.checkButtonShown);
 
-    proveri(runda, view);
+    EXPECT_EQ(proveri(runda, view), Provera{}) << "no row scored";
     EXPECT_EQ(runda.pokusaj, 8);
     for (int red = 1; red <= brojRedova; ++red)
         EXPECT_EQ(view.pegs[red], "????");
