@@ -19,6 +19,7 @@ TMindora::TMindora() : Form(QStringLiteral("Mindora"), {658, 648}, boje::navy)
     // of its box from the top-left corner.
     auto *image1 = new PictureBox(QStringLiteral("Image1"), {-8, 88, 665, 465}, this);
     image1->setPixmap(art(QStringLiteral("naslov"), {665, 426}));
+    image1->setAccessibleName(QStringLiteral("Mindora"));
     startupMark("title picture");
 
     addLabel(QStringLiteral("Label1"), QStringLiteral("Maturski rad"), {176, 5, 351, 77},

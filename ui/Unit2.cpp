@@ -41,6 +41,10 @@ TIgre::TIgre() : Form(QStringLiteral("Izbor igara"), {503, 529}, boje::navy)
     group->addButton(rtobrik);
     group->addButton(rasoc);
     rtobrik->setChecked(true);
+    // The labels beside the circles name the games on screen; a screen
+    // reader gets the same names from the buttons themselves.
+    rtobrik->setAccessibleName(QStringLiteral("Tobrik"));
+    rasoc->setAccessibleName(QStringLiteral("Asocijacije"));
 
     // The labels lie over the radio buttons' boxes; they let the clicks
     // through so that a click on a game's name picks it.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <array>
 
@@ -31,6 +32,19 @@ constexpr int vrhProvere = 120;
 
 // A solution tile showing nothing hides the combination.
 const QString skriveno = QStringLiteral("skriveno");
+
+QString imeSimbola(std::int32_t kod)
+{
+    return kod == 0 ? QStringLiteral("prazno") : QString::fromLatin1(simboli[kod - 1]);
+}
+
+QString recima(const OneBased<std::int32_t, brojPolja> &simboliReda)
+{
+    QStringList reci;
+    for (const std::int32_t kod : simboliReda)
+        reci << imeSimbola(kod);
+    return reci.join(QStringLiteral(", "));
+}
 
 QString ime(char slovo, int broj)
 {
@@ -70,8 +84,7 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
             auto *cell =
                 new PictureBox(ime('i', red, k), {40 + 56 * (k - 1), top, polje, polje}, this);
             cell->setAccessibleDescription(QStringLiteral("red %1, polje %2").arg(red).arg(k));
-            connect(cell, &PictureBox::clicked, this,
-                    [this, red, k] { obrisiPolje(runda_, prikaz(), red, k); });
+            connect(cell, &PictureBox::clicked, this, [this, red, k] { obrisi(red, k); });
             polja_[red][k] = cell;
             auto *peg =
                 new PictureBox(ime('p', red, k), {392 + 56 * (k - 1), top, polje, polje}, this);
@@ -126,6 +139,10 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
     connect(reset, &QPushButton::clicked, this, &TFTobrik::resetClick);
     connect(button1, &QPushButton::clicked, this, &TFTobrik::Button1Click);
 
+    // F1 works wherever the focus is in the window and changes nothing.
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            [this] { announce(sazetak()); });
+
     setTabOrder(button1, provera_);
     setTabOrder(provera_, reset);
     setTabOrder(reset, button2);
@@ -162,44 +179,60 @@ void TFTobrik::keyPressEvent(QKeyEvent *event)
 void TFTobrik::resetClick()
 {
     novaRunda(runda_, prikaz());
-    setAccessibleDescription(QStringLiteral("nova igra"));
+    provereniRedovi_.clear();
+    announce(QStringLiteral("nova igra"));
 }
 
 void TFTobrik::proveraClick()
 {
-    const int red = runda_.pokusaj;
-    proveri(runda_, prikaz());
-    if (res_->isHidden())
-        najaviKlinove(red);
-    else
-        najaviResenje();
+    // The check clears the row, so its symbols are put in words first.
+    const QString red = recima(runda_.izbor);
+    const Provera provera = proveri(runda_, prikaz());
+    QStringList najava;
+    if (provera.red) {
+        const QString rezultat = QStringLiteral("red %1: %2 tačno, %3 delimično")
+                                     .arg(provera.red)
+                                     .arg(provera.tacnih)
+                                     .arg(provera.delimicnih);
+        najava << rezultat;
+        provereniRedovi_ << QStringLiteral("red %1: %2; %3 tačno, %4 delimično")
+                                .arg(provera.red)
+                                .arg(red)
+                                .arg(provera.tacnih)
+                                .arg(provera.delimicnih);
+    }
+    if (runda_.pokusaj > brojRedova)
+        najava << resenjeRecima();
+    announce(najava.join(QStringLiteral("; ")));
 }
 
 void TFTobrik::Button2Click()
 {
     otkrijResenje(runda_, prikaz());
-    najaviResenje();
+    announce(resenjeRecima());
 }
 
-// Read off the pegs' names, which came with their pictures.
-void TFTobrik::najaviKlinove(int red)
+void TFTobrik::obrisi(int red, int kolona)
 {
-    int tacnih = 0;
-    int delimicnih = 0;
-    for (const PictureBox *peg : klinovi_[red]) {
-        tacnih += peg->accessibleName() == tacno_->accessibleName();
-        delimicnih += peg->accessibleName() == delimicno_->accessibleName();
-    }
-    setAccessibleDescription(
-        QStringLiteral("red %1: %2 tačno, %3 delimično").arg(red).arg(tacnih).arg(delimicnih));
+    obrisano_ = 0;
+    obrisiPolje(runda_, prikaz(), red, kolona);
+    if (obrisano_)
+        announce(QStringLiteral("polje %1: prazno").arg(obrisano_));
 }
 
-void TFTobrik::najaviResenje()
+QString TFTobrik::resenjeRecima() const
 {
-    QStringList names;
-    for (const PictureBox *tile : resenje_)
-        names << tile->accessibleName();
-    setAccessibleDescription(QStringLiteral("rešenje: ") + names.join(QStringLiteral(", ")));
+    return QStringLiteral("rešenje: ") + recima(runda_.kombinacija);
+}
+
+QString TFTobrik::sazetak() const
+{
+    QStringList delovi = provereniRedovi_;
+    if (runda_.pokusaj > brojRedova)
+        delovi << resenjeRecima();
+    else
+        delovi << QStringLiteral("red %1: %2").arg(runda_.pokusaj).arg(recima(runda_.izbor));
+    return delovi.join(QStringLiteral(". "));
 }
 
 void TFTobrik::itobrikClick()
@@ -247,14 +280,18 @@ void TFTobrik::FormClose()
     Mindora->close();
 }
 
+// A symbol lands in a cell only on a pick: it is told before a full row
+// hands the focus to PROVERI.
 void TFTobrik::prikaziPolje(int red, int kolona, Simbol s)
 {
     polja_[red][kolona]->copyPicture(simbol(s));
+    announce(imeSimbola(kod(s)));
 }
 
 void TFTobrik::isprazniPolje(int red, int kolona)
 {
     polja_[red][kolona]->copyPicture(*prazno_);
+    obrisano_ = kolona;
 }
 
 void TFTobrik::klinPitanje(int red, int k)

@@ -51,10 +51,13 @@ private:
     mindora::PrikazTobrik &prikaz() { return *this; }
     PictureBox &simbol(mindora::Simbol s) const { return *paleta_[mindora::kod(s)]; }
 
-    // What a screen reader says on the window, where the focus rests after a
-    // check: the pegs just drawn, or the combination once it is shown.
-    void najaviKlinove(int red);
-    void najaviResenje();
+    // A click on a cell, or Backspace: the cell it empties is told.
+    void obrisi(int red, int kolona);
+    // The combination in words, once the round shows it.
+    QString resenjeRecima() const;
+    // What F1 tells: each checked row with its result, then the row being
+    // filled, or the combination once the round is over.
+    QString sazetak() const;
 
     mindora::TobrikRunda runda_;
     // The picture controls, held by row and position as the round numbers them.
@@ -71,6 +74,10 @@ private:
     PictureBox *prazno_ = nullptr;
     QPushButton *provera_ = nullptr;
     QWidget *res_ = nullptr;
+    // The rows checked in this round, in words, as F1 repeats them.
+    QStringList provereniRedovi_;
+    // The cell the last blanking request emptied, 0 for none.
+    int obrisano_ = 0;
 };
 
 extern TFTobrik *FTobrik;

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "ahead.h"
+#include "announce.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -80,6 +81,7 @@ Form::Form(const QString &title, QSize clientSize, const QColor &background)
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(tahoma(11));
+    announcer_ = new Announcer(this);
 }
 
 void Form::setVisible(bool visible)
@@ -102,6 +104,11 @@ void Form::switchTo(QWidget *target)
 {
     hide();
     target->show();
+}
+
+void Form::announce(const QString &text)
+{
+    announcer_->announce(text);
 }
 
 QLabel *Form::addLabel(const QString &name, const QString &text, const QRect &geometry,

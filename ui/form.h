@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class Announcer;
 class QLabel;
 class QPushButton;
 
@@ -39,6 +40,9 @@ public:
     // The one way the windows switch: this window hides first, then the target shows.
     void switchTo(QWidget *target);
 
+    // Tells the screen reader what an action did, without moving the focus.
+    void announce(const QString &text);
+
 protected:
     // Runs each time the window becomes visible (not when it is restored
     // from the taskbar).
@@ -58,4 +62,5 @@ protected:
 
 private:
     bool placed_ = false;
+    Announcer *announcer_ = nullptr;
 };

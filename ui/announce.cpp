@@ -1,0 +1,48 @@
+#include "announce.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QtGlobal>
+
+namespace {
+
+// The roles a reader gives its user without the focus moving: a notification
+// that shows is read out, and one inside a status bar is read without its role.
+QAccessibleInterface *roleOf(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Announcer"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
+    if (className == QLatin1String("Notice"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *window) : QWidget(window)
+{
+    static const bool roles = (QAccessible::installFactory(roleOf), true);
+    Q_UNUSED(roles);
+    setObjectName(QStringLiteral("najava"));
+    hide();
+}
+
+void Announcer::announce(const QString &text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(parentWidget(), text);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Qt 6.4 sends a name change without the new name, which readers cannot
+    // speak; a notice that shows is read by its name, which the reader asks
+    // for. The notices stay hidden: the event alone is what a reader hears.
+    Notice *&notice = notices_[next_];
+    next_ = (next_ + 1) % notices_.size();
+    if (!notice)
+        notice = new Notice(this);
+    notice->setAccessibleName(text);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+#endif
+    emit announced(text);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+
+#include <array>
+
+class Notice;
+
+// Says a text through the screen reader, once, and changes nothing on screen:
+// what a sighted player sees happen (a clue turning over, a symbol landing in
+// its cell, a check's pegs) is told to a blind player in words. Every window
+// has one, hidden; the screen reader reads it wherever the focus is.
+class Announcer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *window);
+
+    void announce(const QString &text);
+
+signals:
+    // Each text handed to the screen reader, in order.
+    void announced(const QString &text);
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+private:
+    // A reader reads a notice's name when it gets to the notice's event,
+    // which may be a few announcements later on a busy bus; a notice is
+    // written again only after this many others, so that what it reads is
+    // what was said.
+    std::array<Notice *, 8> notices_{};
+    std::size_t next_ = 0;
+#endif
+};
+
+// One announcement as the screen reader finds it: a notification that shows
+// with the text as its name, inside the announcer, which reads as a status bar.
+class Notice : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
