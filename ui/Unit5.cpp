@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <array>
 #include <limits>
@@ -51,6 +52,15 @@ constexpr const char *redTastature[]{
     "a",       "b",   "v",   "g",   "aedit", "bedit",   "vedit",   "gedit",  "oka",
     "okb",     "okv", "okg", "okk", "kedit", "ponovo",  "Button2", "resenje"};
 
+// What a screen reader calls a column's answer and the final answer until
+// they are solved; solved, their buttons are read by their captions.
+QString nazivKolone(int kolona)
+{
+    return QStringLiteral("rešenje kolone ") + QString::fromStdString(slovaKolona[kolona]);
+}
+
+const QString nazivKonacnog = QStringLiteral("konačno rešenje");
+
 // Enter is character 13, whichever key typed it (Return, keypad Enter, Ctrl+M).
 bool jeEnter(const QKeyEvent &key)
 {
@@ -90,6 +100,7 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
             connect(polja_[kolona][red], &QPushButton::clicked, this, [this, kolona, red] {
                 otkrijPolje(tabla_, kolona, red);
                 prikaziTablu();
+                announce(QString::fromStdString(tabla_.natpisPolja[kolona][red]));
             });
         }
     }
@@ -120,10 +131,8 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
         kolone_[kolona] = addButton(slovo(kolona), QString::fromStdString(slovaKolona[kolona]),
                                     mesto, tahoma(11, true));
         connect(kolone_[kolona], &QPushButton::clicked, this, klikoviKolona[kolona - 1]);
-        editKolone_[kolona] =
-            editor(slovo(kolona) + QStringLiteral("edit"),
-                   QStringLiteral("rešenje kolone ") + QString::fromStdString(slovaKolona[kolona]),
-                   mesto, kolone_[kolona]);
+        editKolone_[kolona] = editor(slovo(kolona) + QStringLiteral("edit"), nazivKolone(kolona),
+                                     mesto, kolone_[kolona]);
         // The board always holds what the editor shows, so its own closing of
         // the other editors judges the texts the player sees.
         connect(editKolone_[kolona], &QLineEdit::textChanged, this,
@@ -132,6 +141,7 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
                 });
         okKolone_[kolona] = addButton(QStringLiteral("ok") + slovo(kolona), QStringLiteral("OK"),
                                       {mestaOk[kolona - 1], dugmeOk}, tahoma(11));
+        okKolone_[kolona]->setAccessibleName(nazivKolone(kolona));
         okKolone_[kolona]->hide();
         connect(okKolone_[kolona], &QPushButton::clicked, this, klikoviOk[kolona - 1]);
     }
@@ -140,12 +150,12 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
     konacno_ = addButton(QStringLiteral("konacno"), QString::fromUtf8(nepoznatoKonacno),
                          mestoKonacnog, tahoma(19));
     connect(konacno_, &QPushButton::clicked, this, &TFasoc::konacnoClick);
-    kedit_ =
-        editor(QStringLiteral("kedit"), QStringLiteral("konačno rešenje"), mestoKonacnog, konacno_);
+    kedit_ = editor(QStringLiteral("kedit"), nazivKonacnog, mestoKonacnog, konacno_);
     connect(kedit_, &QLineEdit::textChanged, this,
             [this](const QString &text) { tabla_.unosKonacnog = text.toStdString(); });
     okk_ =
         addButton(QStringLiteral("okk"), QStringLiteral("OK"), {{496, 360}, dugmeOk}, tahoma(11));
+    okk_->setAccessibleName(nazivKonacnog);
     okk_->hide();
     connect(okk_, &QPushButton::clicked, this, &TFasoc::okkClick);
 
@@ -159,6 +169,10 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
     connect(button2, &QPushButton::clicked, this, &TFasoc::Button2Click);
     connect(resenje, &QPushButton::clicked, this, &TFasoc::resenjeClick);
     connect(ponovo, &QPushButton::clicked, this, &TFasoc::ponovoClick);
+
+    // F1 works wherever the focus is, an open editor included, and changes nothing.
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            [this] { announce(sazetak()); });
 
     QWidget *prethodni = nullptr;
     for (const char *name : redTastature) {
@@ -224,6 +238,7 @@ void TFasoc::resenjeClick()
 {
     otkrijSve(tabla_);
     prikaziTablu();
+    announce(QStringLiteral("rešenje: ") + QString::fromStdString(tabla_.natpisKonacnog));
 }
 
 void TFasoc::aClick()
@@ -291,6 +306,7 @@ void TFasoc::okKoloneClick(int kolona)
     zatvoriKolonu(tabla_, kolona);
     prikaziTablu();
     kolone_[kolona]->setFocus();
+    announce(kolonaResena(tabla_, kolona) ? kolone_[kolona]->text() : QStringLiteral("netačno"));
 }
 
 void TFasoc::okkClick()
@@ -298,6 +314,7 @@ void TFasoc::okkClick()
     zatvoriKonacno(tabla_);
     prikaziTablu();
     konacno_->setFocus();
+    announce(konacnoReseno(tabla_) ? konacno_->text() : QStringLiteral("netačno"));
 }
 
 bool TFasoc::aeditKeyPress(const QKeyEvent &key)
@@ -342,12 +359,39 @@ void TFasoc::prikaziTablu()
         for (int red = 1; red <= brojPojmova; ++red)
             prepisi(polja_[kolona][red], tabla_.natpisPolja[kolona][red]);
         prepisi(kolone_[kolona], tabla_.natpisKolone[kolona]);
+        kolone_[kolona]->setAccessibleName(kolonaResena(tabla_, kolona) ? QString()
+                                                                        : nazivKolone(kolona));
         kolone_[kolona]->setVisible(!tabla_.kolonaOtvorena[kolona]);
         okKolone_[kolona]->setVisible(tabla_.kolonaOtvorena[kolona]);
         prepisi(editKolone_[kolona], tabla_.unosKolone[kolona]);
     }
     prepisi(konacno_, tabla_.natpisKonacnog);
+    konacno_->setAccessibleName(konacnoReseno(tabla_) ? QString() : nazivKonacnog);
     konacno_->setVisible(!tabla_.konacnoOtvoreno);
     okk_->setVisible(tabla_.konacnoOtvoreno);
     prepisi(kedit_, tabla_.unosKonacnog);
+}
+
+QString TFasoc::sazetak() const
+{
+    QStringList delovi;
+    for (int kolona = 1; kolona <= brojKolona; ++kolona) {
+        QStringList pojmovi;
+        for (int red = 1; red <= brojPojmova; ++red) {
+            if (poljeOtvoreno(tabla_, kolona, red))
+                pojmovi << QString::fromStdString(tabla_.natpisPolja[kolona][red]);
+        }
+        QString deo =
+            QStringLiteral("kolona ") + QString::fromStdString(slovaKolona[kolona]) +
+            QStringLiteral(": ") +
+            (pojmovi.isEmpty() ? QStringLiteral("zatvorena") : pojmovi.join(QStringLiteral(", ")));
+        if (kolonaResena(tabla_, kolona))
+            deo +=
+                QStringLiteral("; rešenje: ") + QString::fromStdString(tabla_.natpisKolone[kolona]);
+        delovi << deo;
+    }
+    delovi << nazivKonacnog + QStringLiteral(": ") +
+                  (konacnoReseno(tabla_) ? QString::fromStdString(tabla_.natpisKonacnog)
+                                         : QStringLiteral("nepoznato"));
+    return delovi.join(QStringLiteral(". "));
 }

@@ -79,7 +79,7 @@ QStringList tabla()
     QStringList board;
     for (int r = 1; r <= 6; ++r)
         board << nazivi('i', r) << nazivi('p', r);
-    board << nazivResenja() << opis(FTobrik);
+    board << nazivResenja();
     return board;
 }
 
@@ -125,19 +125,22 @@ class KeyboardTest : public QObject
 {
     Q_OBJECT
 
-    std::optional<Forms> forms_; // the windows, for the whole test case
+    std::optional<Forms> forms_;   // the windows, for the whole test case
+    std::optional<Najave> najave_; // what the Tobrik window tells, from each fresh round
 
 private slots:
     void initTestCase()
     {
         random_generator::fixSeed(seme);
         forms_.emplace();
+        najave_.emplace(FTobrik);
         Mindora->show();
         QVERIFY(QTest::qWaitForWindowActive(Mindora));
     }
 
     void cleanupTestCase()
     {
+        najave_.reset();
         forms_.reset();
         random_generator::fixSeed(std::nullopt);
     }
@@ -152,6 +155,7 @@ private slots:
         }
         QVERIFY(QTest::qWaitForWindowActive(Mindora));
         dugme(Mindora, QStringLiteral("Button1"))->setFocus();
+        najave_->zaboravi();
         QVERIFY(enter());
         QVERIFY(QTest::qWaitForWindowActive(FTobrik));
         QCOMPARE(fokus(), QStringLiteral("FTobrik"));
@@ -159,7 +163,7 @@ private slots:
 
     void aWholeGameIsWonFromTheKeyboard()
     {
-        QCOMPARE(opis(FTobrik), QStringLiteral("nova igra"));
+        QCOMPARE(najave_->sve(), QStringList{QStringLiteral("nova igra")});
         QVERIFY(kucajTastere(QStringLiteral("341")));
         QCOMPARE(nazivi('i', 1), QStringLiteral("pik herc tobrik prazno"));
         QCOMPARE(fokus(), QStringLiteral("FTobrik"));
@@ -169,7 +173,7 @@ private slots:
         QCOMPARE(fokus(), QStringLiteral("provera"));
         QVERIFY(kucajTastere(QStringLiteral("e")));
         QCOMPARE(nazivi('p', 1), QStringLiteral("delimično delimično delimično delimično"));
-        QCOMPARE(opis(FTobrik), QStringLiteral("red 1: 0 tačno, 4 delimično"));
+        QCOMPARE(najave_->poslednja(), QStringLiteral("red 1: 0 tačno, 4 delimično"));
         QCOMPARE(fokus(), QStringLiteral("FTobrik"));
 
         // Row 2: Backspace steps back over the last picks; Space checks.
@@ -180,18 +184,22 @@ private slots:
         QCOMPARE(nazivi('i', 2), QStringLiteral("karo herc pik tobrik"));
         QVERIFY(kucajTastere(QStringLiteral("s")));
         QCOMPARE(nazivi('p', 2), QStringLiteral("tačno tačno delimično delimično"));
-        QCOMPARE(opis(FTobrik), QStringLiteral("red 2: 2 tačno, 2 delimično"));
+        QCOMPARE(najave_->poslednja(), QStringLiteral("red 2: 2 tačno, 2 delimično"));
 
         QCOMPARE(nazivResenja(), QStringLiteral("skriveno skriveno skriveno skriveno"));
         QVERIFY(kucajTastere(QStringLiteral("5341e")));
         QCOMPARE(nazivi('p', 3), QStringLiteral("tačno tačno tačno tačno"));
         QCOMPARE(nazivResenja(), QStringLiteral("karo pik herc tobrik"));
-        QCOMPARE(opis(FTobrik), QStringLiteral("rešenje: karo, pik, herc, tobrik"));
+        QCOMPARE(najave_->poslednja(),
+                 QStringLiteral("red 3: 4 tačno, 0 delimično; rešenje: karo, pik, herc, tobrik"));
 
-        // The round is over: neither picks nor Backspace change anything.
+        // The round is over: neither picks nor Backspace change anything,
+        // and nothing is told.
         const QStringList won = tabla();
+        najave_->zaboravi();
         QVERIFY(kucajTastere(QStringLiteral("123456bbk6b")));
         QCOMPARE(tabla(), won);
+        QCOMPARE(najave_->sve(), QStringList());
         QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
     }
 
@@ -227,10 +235,19 @@ private slots:
 
         QVERIFY(kucajTastere(before));
         const QStringList board = tabla();
+        // A key may press a button that still has the mouse's focus, and the
+        // button then only says again what it said.
+        const auto toldNothingNew = [this](const QString &said) {
+            for (const QString &text : najave_->sve())
+                QCOMPARE(text, said);
+        };
+        const QString said = najave_->poslednja();
+        najave_->zaboravi();
         QVERIFY(kucajTastere(key));
         QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
         if (checked.isEmpty()) {
             QCOMPARE(tabla(), board);
+            toldNothingNew(said);
         } else {
             // The row is checked, not lost: its symbols stay and its pegs are drawn.
             QCOMPARE(nazivi('i', 1), board[0]);
@@ -239,20 +256,23 @@ private slots:
         }
         // And again: nothing has the focus that a key could press.
         const QStringList after = tabla();
+        const QString saidAfter = najave_->poslednja();
+        najave_->zaboravi();
         QVERIFY(kucajTastere(key + key));
         QCOMPARE(tabla(), after);
+        toldNothingNew(saidAfter);
         QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
     }
 
     // After each kind of change, what a screen reader reads on the control
-    // that changed and on the window.
+    // that changed, and the last thing the window told it.
     void namesFollowThePictures_data()
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("heard");
 
         const QString fresh = QStringLiteral("nova igra");
         const QString row1 = QStringLiteral("red 1: 1 tačno, 1 delimično");
@@ -264,15 +284,18 @@ private slots:
         QTest::newRow("pick") << "6"
                               << "i11"
                               << "zvezda"
-                              << "red 1, polje 1" << fresh;
+                              << "red 1, polje 1"
+                              << "zvezda";
         QTest::newRow("second pick") << "62"
                                      << "i12"
                                      << "tref"
-                                     << "red 1, polje 2" << fresh;
+                                     << "red 1, polje 2"
+                                     << "tref";
         QTest::newRow("clear") << "62b"
                                << "i12"
                                << "prazno"
-                               << "red 1, polje 2" << fresh;
+                               << "red 1, polje 2"
+                               << "polje 2: prazno";
         QTest::newRow("unknown peg") << ""
                                      << "p64"
                                      << "nepoznato"
@@ -305,7 +328,8 @@ private slots:
         QTest::newRow("lost at the sixth row") << "1111e2222e3333e4444e6666e5555e"
                                                << "z2"
                                                << "pik"
-                                               << "rešenje, polje 2" << solved;
+                                               << "rešenje, polje 2"
+                                               << "red 6: 1 tačno, 0 delimično; " + solved;
         QTest::newRow("Ponovo: cell") << "5155eRP"
                                       << "i11"
                                       << "prazno"
@@ -338,13 +362,13 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        QFETCH(QString, window);
+        QFETCH(QString, heard);
 
         QVERIFY(kucajTastere(keys));
         const QWidget *widget = kontrola(FTobrik, control);
         QCOMPARE(naziv(widget), name);
         QCOMPARE(opis(widget), description);
-        QCOMPARE(opis(FTobrik), window);
+        QCOMPARE(najave_->poslednja(), heard);
     }
 
     void paletteTilesTellTheirKeys()

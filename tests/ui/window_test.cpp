@@ -5,6 +5,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "announce.h"
 #include "katalog.h"
 #include "picture.h"
 
@@ -299,4 +300,20 @@ bool prekoPocetnog()
     if (!QTest::qWaitForWindowActive(Fasoc) || QApplication::activeWindow() != Fasoc)
         return neuspeh(QStringLiteral("the Associations window did not become active"));
     return true;
+}
+
+Najave::Najave(const QWidget *window)
+{
+    const auto *announcer = window->findChild<Announcer *>();
+    if (!announcer) {
+        neuspeh(window->objectName() + QStringLiteral(" has nothing to tell a screen reader with"));
+        return;
+    }
+    connection_ = QObject::connect(announcer, &Announcer::announced,
+                                   [this](const QString &text) { texts_ << text; });
+}
+
+Najave::~Najave()
+{
+    QObject::disconnect(connection_);
 }

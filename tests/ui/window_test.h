@@ -164,3 +164,24 @@ QLineEdit *editorIspod(const QString &button);
 
 // Leaves the window for the start window and comes back, as the player does.
 [[nodiscard]] bool prekoPocetnog();
+
+// --- The screen reader ---
+
+// What a window tells the screen reader, from the moment this is made.
+class Najave
+{
+public:
+    explicit Najave(const QWidget *window);
+    Najave(const Najave &) = delete;
+    Najave &operator=(const Najave &) = delete;
+    ~Najave();
+
+    const QStringList &sve() const { return texts_; }
+    // The last one; empty when nothing was told.
+    QString poslednja() const { return texts_.isEmpty() ? QString() : texts_.constLast(); }
+    void zaboravi() { texts_.clear(); }
+
+private:
+    QStringList texts_;
+    QMetaObject::Connection connection_;
+};
