@@ -141,6 +141,15 @@ def read_until(what, read, expected):
     return value
 
 
+def told(window, prefix):
+    """The announcement starting with prefix, as the window's notifications
+    hold it; None before it is made."""
+    found = pyatspi.findDescendant(
+        window, lambda node: node.getRole() == pyatspi.ROLE_NOTIFICATION
+        and node.name.startswith(prefix))
+    return found.name if found is not None else None
+
+
 def names(window, descriptions):
     return [by_description(window, d).name for d in descriptions]
 
@@ -191,7 +200,7 @@ def main():
     keys("Return")
     tobrik = frame(app, "Tobrik")
     focus_window("Tobrik")
-    read_until("the window", lambda: tobrik.description, "nova igra")
+    wait_for("a fresh round told", lambda: told(tobrik, "nova igra"))
     row = ["red 1, polje %d" % k for k in range(1, 5)]
     pegs = ["red 1, klin %d" % k for k in range(1, 5)]
     solution = ["rešenje, polje %d" % k for k in range(1, 5)]
@@ -209,9 +218,7 @@ def main():
 
     # The check: the window tells the result, and the pegs say the same.
     keys("Return")
-    result = wait_for("a result on the window",
-                      lambda: tobrik.description if tobrik.description.startswith("red 1:")
-                      else None)
+    result = wait_for("a result told", lambda: told(tobrik, "red 1:"))
     parts = result[len("red 1: "):].split(", ")
     correct = int(parts[0].split()[0])
     partial = int(parts[1].split()[0])
@@ -229,12 +236,10 @@ def main():
     read_until("the pegs after stray keys", lambda: names(tobrik, pegs), expected)
 
     # "Rešenje" pressed as a screen reader presses it; the tiles name the
-    # combination and the window says it.
+    # combination and the window tells it.
     resenje = by_name(tobrik, pyatspi.ROLE_PUSH_BUTTON, "Rešenje")
     resenje.queryAction().doAction(0)
-    shown = wait_for("the combination on the window",
-                     lambda: tobrik.description if tobrik.description.startswith("rešenje: ")
-                     else None)
+    shown = wait_for("the combination told", lambda: told(tobrik, "rešenje: "))
     read_until("the solution tiles", lambda: ", ".join(names(tobrik, solution)),
                shown[len("rešenje: "):])
 
