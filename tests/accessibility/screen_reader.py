@@ -169,15 +169,10 @@ def dump(node, depth=0):
             dump(child, depth + 1)
 
 
-def main():
-    if len(sys.argv) < 2:
-        fail("usage: screen_reader.py PROGRAM [--dump]")
-    program = sys.argv[1]
-    show_tree = "--dump" in sys.argv[2:]
-
-    # The accessibility bus of this session; it starts the registry itself.
-    # Asked without activation, so that the bus of the launcher started here
-    # is the only one.
+def start_accessibility_bus():
+    """The accessibility bus of this session; it starts the registry itself.
+    Asked without activation, so that the bus of the launcher started here
+    is the only one."""
     start([BUS_LAUNCHER, "--launch-immediately"])
     session = Gio.bus_get_sync(Gio.BusType.SESSION)
 
@@ -189,6 +184,15 @@ def main():
         return reply.unpack()[0]
 
     wait_for("accessibility bus", bus_launched)
+
+
+def main():
+    if len(sys.argv) < 2:
+        fail("usage: screen_reader.py PROGRAM [--dump]")
+    program = sys.argv[1]
+    show_tree = "--dump" in sys.argv[2:]
+
+    start_accessibility_bus()
 
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     mindora = start([program], env=env)
@@ -273,21 +277,27 @@ def children():
 
 
 def outer():
-    """Runs the game in a display and session of its own and collects every
-    process left over: the virtual X server, the buses and the registry end
-    with it, and none is left behind unreaped."""
+    """Runs the game in a display and session of its own."""
     for tool in ("xvfb-run", "dbus-run-session", "xdotool", BUS_LAUNCHER):
         if not os.path.exists(tool) and subprocess.run(
                 ["sh", "-c", "command -v " + tool], capture_output=True).returncode:
             fail(tool + " is missing (packages xvfb, dbus, xdotool, at-spi2-core)")
+    return outer_run(os.path.abspath(__file__), "SCREEN_READER_INNER")
+
+
+def outer_run(script, inner):
+    """Runs the script again on a virtual X display with a session bus of its
+    own, the variable inner set to 1, and collects every process left over:
+    the virtual X server, the buses and the registry end with it, and none is
+    left behind unreaped."""
     PR_SET_CHILD_SUBREAPER = 36
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1)
-    env = dict(os.environ, SCREEN_READER_INNER="1")
+    env = dict(os.environ, **{inner: "1"})
     code = subprocess.run(
         # -noreset: the bus launcher's short X connection must not leave the
         # server resetting, and refusing clients, just as the game connects.
         ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset", "dbus-run-session", "--",
-         sys.executable, os.path.abspath(__file__), *sys.argv[1:]], env=env).returncode
+         sys.executable, script, *sys.argv[1:]], env=env).returncode
     deadline = time.monotonic() + 10
     while True:
         left = children()

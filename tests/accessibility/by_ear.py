@@ -1,0 +1,389 @@
+#!/usr/bin/python3
+"""Plays both games by ear through Debian's screen reader, Orca: keys in,
+Orca's words out, as Orca logs each of them.
+
+usage: by_ear.py PROGRAM CATALOGUE [--log FILE]
+
+It runs itself again on a virtual X display (xvfb-run) with a session bus of
+its own (dbus-run-session), starts a window manager, the accessibility bus
+and Orca there, and only then the program, which turns its accessibility on
+because Orca asks for it. Orca speaks through a silent speech server, so
+that a session without audio never leaves it waiting on speech-dispatcher.
+CATALOGUE is the source of the puzzles, from which the player recognises a
+puzzle by its first clue. --log FILE keeps everything Orca said.
+"""
+
+import itertools
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import screen_reader as shared
+
+TIMEOUT = 30.0
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+started = shared.started
+
+
+def fail(message):
+    print("by_ear: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+class Speech:
+    """What Orca said, in order, read from its speech log as it grows."""
+
+    # SPEECH OUTPUT: 'text' followed by the voice Orca chose.
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{.*\})?$")
+
+    def __init__(self, path):
+        self.path = path
+        self.heard = []
+        self.read_to = 0
+        self.pending = ""
+        self.looked = 0
+
+    def update(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self.read_to)
+                text = log.read()
+                self.read_to = log.tell()
+        except FileNotFoundError:
+            return
+        lines = (self.pending + text).split("\n")
+        self.pending = lines.pop()
+        for line in lines:
+            match = self.LINE.search(line)
+            if match:
+                # Orca ends a sentence with a full stop and a key's name with a space.
+                self.heard.append(match.group(1).strip().removesuffix("."))
+
+    def mark(self):
+        """Everything said so far is behind the player; what comes after is
+        what the next keys make Orca say."""
+        self.update()
+        self.looked = len(self.heard)
+
+    def wait(self, what, test):
+        """The first utterance after the mark that passes the test; the mark
+        moves past it."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            self.update()
+            for index in range(self.looked, len(self.heard)):
+                found = test(self.heard[index])
+                if found:
+                    self.looked = index + 1
+                    return found
+            if time.monotonic() > deadline:
+                fail("Orca never said %s; after the last keys it said %r"
+                     % (what, self.heard[self.looked:]))
+            time.sleep(0.05)
+
+    def expect(self, *utterances):
+        """Each utterance in turn, others between them allowed."""
+        for utterance in utterances:
+            self.wait(repr(utterance), lambda said, u=utterance: said == u)
+
+    def matching(self, pattern):
+        regex = re.compile(pattern)
+        return self.wait("/%s/" % pattern, lambda said: regex.fullmatch(said))
+
+
+def keys(*names):
+    shared.xdotool("key", "--delay", "100", *names)
+
+
+def type_text(text):
+    shared.xdotool("type", "--delay", "100", text)
+
+
+def press(speech, key_names, *utterances):
+    speech.mark()
+    keys(*key_names)
+    speech.expect(*utterances)
+
+
+def tab_to(speech, utterance, key="Tab", most=40):
+    """Tabs through the window until Orca names the wanted control."""
+    for _ in range(most):
+        speech.mark()
+        keys(key)
+        said = speech.wait("the next control", lambda s: s if s.endswith(
+            ("push button", "text", "radio button")) else None)
+        if said == utterance:
+            return
+    fail("no %r within %d presses of %s" % (utterance, most, key))
+
+
+# --- The puzzles, as the player knows them ---
+
+def catalogue(path):
+    """Each puzzle as its columns (four clues, the answer and an ASCII
+    spelling of it) and its final answer with its ASCII spelling."""
+    column = re.compile(
+        r'\{\{"([^"]*)", "([^"]*)", "([^"]*)", "([^"]*)"\}, "([^"]*)"(?:, "([^"]*)")?\}')
+    final = re.compile(r'\}\}, "([^"]*)"(?:, "([^"]*)")?\)')
+    puzzles, columns = [], []
+    with open(path, encoding="utf-8") as source:
+        for line in source:
+            found = column.search(line)
+            if found:
+                clues = list(found.group(1, 2, 3, 4))
+                columns.append((clues, found.group(5), found.group(6) or found.group(5)))
+                continue
+            found = final.search(line)
+            if found:
+                puzzles.append((columns, found.group(1), found.group(2) or found.group(1)))
+                columns = []
+    if len(puzzles) != 10:
+        fail("read %d puzzles from %s, not 10" % (len(puzzles), path))
+    return puzzles
+
+
+# --- Tobrik, played by reasoning from what is heard ---
+
+SYMBOLS = ["tobrik", "tref", "pik", "herc", "karo", "zvezda"]
+ALL_ROWS = list(itertools.product(range(1, 7), repeat=4))
+
+
+def score(combination, row):
+    red = sum(c == r for c, r in zip(combination, row))
+    common = sum(min(combination.count(s), row.count(s)) for s in range(1, 7))
+    return red, common - red
+
+
+def next_row(candidates, first):
+    """Knuth's choice: the row whose worst answer leaves the fewest
+    candidates, which finds any combination within five rows."""
+    if first:
+        return (1, 1, 2, 2)
+    if len(candidates) == 1:
+        return candidates[0]
+    best = None
+    for row in ALL_ROWS:
+        parts = {}
+        for combination in candidates:
+            key = score(combination, row)
+            parts[key] = parts.get(key, 0) + 1
+        rank = (max(parts.values()), row not in candidates)
+        if best is None or rank < best[0]:
+            best = (rank, row)
+    return best[1]
+
+
+def window_id(title):
+    return shared.wait_for("window " + title, lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+        capture_output=True, text=True).stdout.split())[0]
+
+
+def click_palette(symbol):
+    """A click on the palette tile of that symbol, at its middle."""
+    window = window_id("Tobrik")
+    x = 392 + 48 * (symbol - 1) + 22
+    shared.xdotool("mousemove", "--window", window, str(x), "550", "click", "1")
+
+
+def words(row):
+    return ", ".join(SYMBOLS[s - 1] for s in row)
+
+
+def play_tobrik(speech):
+    candidates = list(ALL_ROWS)
+    checked = []
+    for number in range(1, 7):
+        row = next_row(candidates, number == 1)
+        if number == 1:
+            # The first row is played with every kind of pick: keys, a
+            # Backspace and a click on the palette.
+            press(speech, [str(row[0]), str(row[1])], SYMBOLS[row[0] - 1], SYMBOLS[row[1] - 1])
+            press(speech, ["BackSpace"], "polje 2: prazno")
+            speech.mark()
+            click_palette(row[1])
+            speech.expect(SYMBOLS[row[1] - 1])
+            press(speech, [str(row[2])], SYMBOLS[row[2] - 1])
+        else:
+            # F1 in the middle of a row: the rows checked, then this one.
+            press(speech, [str(row[0])], SYMBOLS[row[0] - 1])
+            filling = [row[0], 0, 0, 0]
+            summary = ". ".join(checked + ["red %d: %s" % (number, ", ".join(
+                SYMBOLS[s - 1] if s else "prazno" for s in filling))])
+            press(speech, ["F1"], summary)
+            press(speech, [str(row[1]), str(row[2])], SYMBOLS[row[1] - 1], SYMBOLS[row[2] - 1])
+        # The fourth symbol fills the row and hands the focus to PROVERI.
+        press(speech, [str(row[3])], SYMBOLS[row[3] - 1], "PROVERI push button")
+        speech.mark()
+        keys("Return")
+        result = speech.matching(r"red %d: (\d) tačno, (\d) delimično(?:; rešenje: (.*))?" % number)
+        red, grey = int(result.group(1)), int(result.group(2))
+        checked.append("red %d: %s; %d tačno, %d delimično" % (number, words(row), red, grey))
+        candidates = [c for c in candidates if score(c, row) == (red, grey)]
+        if red == 4:
+            if result.group(3) != words(row):
+                fail("a win told the combination as %r, not %r" % (result.group(3), words(row)))
+            return row, number, checked
+        if not candidates:
+            fail("no combination gives every result heard: %r" % checked)
+    fail("six rows without a win: %r" % checked)
+
+
+# --- The session ---
+
+# Orca logs each utterance to its Python logger "speech"; its settings
+# folder may hold a module that Orca loads at its start.
+CUSTOMIZATIONS = """import logging
+
+handler = logging.FileHandler(%r, encoding="utf-8")
+speech = logging.getLogger("speech")
+speech.addHandler(handler)
+speech.setLevel(logging.INFO)
+"""
+
+
+def start_orca(prefs, log):
+    """Orca with a settings folder of its own: a silent speech server, no
+    braille, no sounds, no window of its own, and every utterance written to
+    the log as it is said."""
+    shutil.copy(os.path.join(HERE, "silent_speech.py"), prefs)
+    with open(os.path.join(prefs, "orca-customizations.py"), "w") as module:
+        module.write(CUSTOMIZATIONS % log)
+    general = {"firstStart": False, "speechServerFactory": "silent_speech",
+               "enableBraille": False, "enableSound": False, "enableMouseReview": False,
+               "showMainWindow": False}
+    profile = dict(general, profile=["Default", "default"])
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as conf:
+        json.dump({"general": general, "profiles": {"default": profile},
+                   "pronunciations": {}, "keybindings": {}}, conf)
+    return shared.start(["orca", "--user-prefs", prefs])
+
+
+def main():
+    if len(sys.argv) < 3:
+        fail("usage: by_ear.py PROGRAM CATALOGUE [--log FILE]")
+    program, source = sys.argv[1], sys.argv[2]
+    keep = sys.argv[sys.argv.index("--log") + 1] if "--log" in sys.argv[3:] else None
+    puzzles = catalogue(source)
+
+    # A window manager gives each window the keyboard as it opens, as a
+    # desktop does.
+    shared.start(["openbox", "--sm-disable"])
+    shared.wait_for("a window manager", lambda: "window id" in subprocess.run(
+        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
+    shared.start_accessibility_bus()
+
+    scratch = tempfile.mkdtemp(prefix="by_ear.")
+    log = os.path.join(scratch, "speech.log")
+    speech = Speech(log)
+    try:
+        orca = start_orca(scratch, log)
+        speech.expect("Screen reader on")
+        if orca.poll() is not None:
+            fail("Orca ended at its start")
+
+        # The game on its own: no variable makes it accessible.
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        env.pop("QT_ACCESSIBILITY", None)
+        mindora = shared.start([program], env=env)
+        speech.expect("Mindora", "Nova igra push button")
+
+        # The chooser: each game by its name.
+        press(speech, ["Tab"], "Izbor igara push button")
+        press(speech, ["Return"], "Izbor igara", "Tobrik", "selected radio button")
+        press(speech, ["Down"], "Asocijacije", "selected radio button")
+        press(speech, ["Tab"], "Izaberi push button")
+        press(speech, ["Return"], "Asocijacije", "Početna push button")
+
+        # Associations: the first clue names the puzzle.
+        press(speech, ["Tab"], "A1 push button")
+        speech.mark()
+        keys("Return")
+        clue = speech.wait("a clue", lambda said: said if said != "return" else None)
+        known = [p for p in puzzles if p[0][0][0][0] == clue]
+        if len(known) != 1:
+            fail("the clue %r names %d puzzles" % (clue, len(known)))
+        columns, final, final_typed = known[0]
+        press(speech, ["F1"], "kolona A: %s. kolona B: zatvorena. kolona V: zatvorena. "
+              "kolona G: zatvorena. konačno rešenje: nepoznato" % clue)
+
+        # Column A: its answer button, editor and OK by the column's name;
+        # a wrong answer, then the right one.
+        tab_to(speech, "rešenje kolone A push button")
+        press(speech, ["Return"], "rešenje kolone A text")
+        type_text("xyz")
+        tab_to(speech, "rešenje kolone A push button")  # its OK
+        press(speech, ["Return"], "netačno")
+        press(speech, ["Return"], "rešenje kolone A text")
+        type_text(columns[0][2])
+        press(speech, ["Return"], columns[0][1])
+
+        # The final answer, wrong and then right; F1 from its editor.
+        tab_to(speech, "konačno rešenje push button", key="shift+Tab")
+        press(speech, ["Return"], "konačno rešenje text")
+        type_text("xyz")
+        press(speech, ["Return"], "netačno")
+        press(speech, ["Return"], "konačno rešenje text")
+        press(speech, ["F1"], "kolona A: %s; rešenje: %s. kolona B: zatvorena. "
+              "kolona V: zatvorena. kolona G: zatvorena. konačno rešenje: nepoznato"
+              % (", ".join(columns[0][0]), columns[0][1]))
+        type_text(final_typed)
+        press(speech, ["Return"], final)
+
+        # "Rešenje" on the next board tells its final answer.
+        tab_to(speech, "Ponovo push button")
+        press(speech, ["Return"])
+        tab_to(speech, "Rešenje push button")
+        speech.mark()
+        keys("Return")
+        told = speech.matching(r"rešenje: (.*)").group(1)
+        if told not in [p[1] for p in puzzles]:
+            fail("Rešenje told %r, which is no puzzle's final answer" % told)
+
+        # Tobrik, to a win.
+        tab_to(speech, "<Predhodna push button")
+        press(speech, ["Return"], "Tobrik")
+        row, rows, checked = play_tobrik(speech)
+        press(speech, ["F1"], ". ".join(checked + ["rešenje: " + words(row)]))
+        tab_to(speech, "Rešenje push button")
+        press(speech, ["Return"], "rešenje: " + words(row))
+
+        if mindora.poll() is not None:
+            fail("the program ended during the game")
+        print("by_ear: Associations solved (%s); Tobrik won in %d rows (%s)"
+              % (final, rows, words(row)))
+    finally:
+        shared.stop_all()
+        if keep:
+            shutil.copy(log, keep)
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def outer():
+    for tool in ("xvfb-run", "dbus-run-session", "xdotool", "xprop", "openbox", "orca",
+                 shared.BUS_LAUNCHER):
+        if not shutil.which(tool) and not os.path.exists(tool):
+            fail(tool + " is missing (packages xvfb, dbus, xdotool, x11-utils, openbox, orca,"
+                 " at-spi2-core)")
+    # Orca refuses to start beside another Orca of the same user.
+    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                      capture_output=True).returncode == 0:
+        fail("another Orca of this user is running")
+    return shared.outer_run(os.path.abspath(__file__), "BY_EAR_INNER")
+
+
+if __name__ == "__main__":
+    if os.environ.get("BY_EAR_INNER") != "1":
+        sys.exit(outer())
+    try:
+        main()
+    finally:
+        shared.stop_all()
