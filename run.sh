@@ -27,6 +27,9 @@ if [ "$mode" = test ]; then
     packages+=(debhelper lintian man-db)
     # A screen reader's view of the real program, over its own AT-SPI bus.
     packages+=(at-spi2-core python3-pyatspi dbus)
+    # And the program heard through Debian's screen reader, on a desktop with
+    # a window manager.
+    packages+=(orca openbox)
     # One session of the windows runs again under memcheck, to find leaks.
     packages+=(valgrind)
     # The benchmarks are built (not run) with everything else, so that they keep compiling.

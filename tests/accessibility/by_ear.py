@@ -367,6 +367,17 @@ def main():
         shutil.rmtree(scratch, ignore_errors=True)
 
 
+def other_orca():
+    for entry in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/comm" % entry) as comm:
+                if comm.read().strip() == "orca" and os.stat("/proc/" + entry).st_uid == os.getuid():
+                    return int(entry)
+        except (OSError, ValueError):
+            continue
+    return None
+
+
 def outer():
     for tool in ("xvfb-run", "dbus-run-session", "xdotool", "xprop", "openbox", "orca",
                  shared.BUS_LAUNCHER):
@@ -374,9 +385,8 @@ def outer():
             fail(tool + " is missing (packages xvfb, dbus, xdotool, x11-utils, openbox, orca,"
                  " at-spi2-core)")
     # Orca refuses to start beside another Orca of the same user.
-    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                      capture_output=True).returncode == 0:
-        fail("another Orca of this user is running")
+    if other_orca():
+        fail("another Orca of this user is running (pid %d)" % other_orca())
     return shared.outer_run(os.path.abspath(__file__), "BY_EAR_INNER")
 
 
