@@ -296,6 +296,12 @@ def main():
         mindora = shared.start([program], env=env)
         speech.expect("Mindora", "Nova igra push button")
 
+        # Orca's flat review reads the window line by line: above "Nova igra"
+        # lies the title picture.
+        press(speech, ["KP_Up"], "Nova igra")
+        press(speech, ["KP_Home"], "Mindora")
+        press(speech, ["KP_Home"], "Maturski rad")
+
         # The chooser: each game by its name.
         press(speech, ["Tab"], "Izbor igara push button")
         press(speech, ["Return"], "Izbor igara", "Tobrik", "selected radio button")
