@@ -306,7 +306,8 @@ void TFasoc::okKoloneClick(int kolona)
     zatvoriKolonu(tabla_, kolona);
     prikaziTablu();
     kolone_[kolona]->setFocus();
-    announce(kolonaResena(tabla_, kolona) ? kolone_[kolona]->text() : QStringLiteral("netačno"));
+    announce(kolonaResena(tabla_, kolona) ? QString::fromStdString(tabla_.natpisKolone[kolona])
+                                          : QStringLiteral("netačno"));
 }
 
 void TFasoc::okkClick()
@@ -314,7 +315,8 @@ void TFasoc::okkClick()
     zatvoriKonacno(tabla_);
     prikaziTablu();
     konacno_->setFocus();
-    announce(konacnoReseno(tabla_) ? konacno_->text() : QStringLiteral("netačno"));
+    announce(konacnoReseno(tabla_) ? QString::fromStdString(tabla_.natpisKonacnog)
+                                   : QStringLiteral("netačno"));
 }
 
 bool TFasoc::aeditKeyPress(const QKeyEvent &key)

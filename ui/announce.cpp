@@ -21,8 +21,12 @@ QAccessibleInterface *roleOf(const QString &className, QObject *object)
 
 Announcer::Announcer(QWidget *window) : QWidget(window)
 {
-    static const bool roles = (QAccessible::installFactory(roleOf), true);
-    Q_UNUSED(roles);
+    // One factory serves every window.
+    static const bool rolesKnown = [] {
+        QAccessible::installFactory(roleOf);
+        return true;
+    }();
+    Q_UNUSED(rolesKnown)
     setObjectName(QStringLiteral("najava"));
     hide();
 }

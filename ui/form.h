@@ -27,7 +27,8 @@ void loadTahoma();
 
 // The frame that every window of the program shares: title, client size,
 // background, default font, a title bar without a maximize box, centring on
-// the first show, and the show and close hooks of the windows.
+// the first show, the show and close hooks of the windows, and what they tell
+// a screen reader.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -40,15 +41,15 @@ public:
     // The one way the windows switch: this window hides first, then the target shows.
     void switchTo(QWidget *target);
 
-    // Tells the screen reader what an action did, without moving the focus.
-    void announce(const QString &text);
-
 protected:
     // Runs each time the window becomes visible (not when it is restored
     // from the taskbar).
     virtual void FormShow() {}
     // Runs when the player closes the window.
     virtual void FormClose() {}
+
+    // Tells the screen reader what an action did, without moving the focus.
+    void announce(const QString &text);
 
     // Controls placed at fixed client-area positions, named by objectName.
     QLabel *addLabel(const QString &name, const QString &text, const QRect &geometry,
