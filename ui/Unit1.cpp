@@ -3,9 +3,10 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "application.h"
 #include "art.h"
+#include "forms.h"
 #include "picture.h"
+#include "steps.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -38,18 +39,23 @@ TMindora::TMindora() : Form(QStringLiteral("Mindora"), {658, 648}, boje::navy)
     button1->setFocus();
 }
 
+// Each button may be pressed before the start window's first frame, by an
+// assistive tool or on a window not yet mapped: it makes its window sure first.
 void TMindora::Button1Click()
 {
+    Forms::ensureOthers();
     switchTo(FTobrik);
 }
 
 void TMindora::Button2Click()
 {
+    Forms::ensureOthers();
     switchTo(Igre);
 }
 
 void TMindora::Button3Click()
 {
+    Forms::ensureOthers();
     opis->show();
     opis->raise();
     opis->activateWindow();
