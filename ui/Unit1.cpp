@@ -39,8 +39,9 @@ TMindora::TMindora() : Form(QStringLiteral("Mindora"), {658, 648}, boje::navy)
     button1->setFocus();
 }
 
-// Each button may be pressed before the start window's first frame, by an
-// assistive tool or on a window not yet mapped: it makes its window sure first.
+// A button can be pressed before the start window's first frame (by an
+// assistive tool, or while the window is not yet mapped), before the other
+// windows are built: each makes sure they exist first.
 void TMindora::Button1Click()
 {
     Forms::ensureOthers();

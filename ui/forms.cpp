@@ -17,10 +17,12 @@ namespace {
 // The windows alive now; the named instances are the program's one set.
 Forms *live = nullptr;
 
-// Builds the other four windows once the start window's first frame has been
-// handed to the window system, in the handling of the event that painted it.
-// It watches the start window alone (the widget, and its native window from
-// its first show) and does its work once, then leaves.
+// Does its work once the start window's first frame has been handed to the
+// window system, in the handling of the event that painted it: the other four
+// windows are built then, so that the start window shows sooner. Only for
+// speed: a press that needs them earlier builds them itself. It watches the
+// start window alone (the widget, and its native window from its first show),
+// does its work once, and then leaves.
 class AfterFirstFrame : public QObject
 {
 public:
