@@ -13,8 +13,7 @@ play | test) ;;
     ;;
 esac
 
-# The program reads the font configuration through fontconfig, as Qt does.
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libfontconfig-dev libgtest-dev fonts-wine)
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev fonts-wine)
 if [ "$mode" = test ]; then
     # The window tests run headless; the smoke test starts the real program
     # under Xvfb and looks for its window. The packaging tests validate the

@@ -24,9 +24,7 @@ spent on more timed launches, whose medians a busy machine sways less.
 
 Then one instrumented launch (bench/startup/mindora_phases, the program's
 start reporting the end of each step on the clock the launch is stamped
-with) shows where the time to the first frame goes. The steps the program
-runs on threads of their own are indented, timed from the step they start
-after, with their own thread's processor time.
+with) shows where the time to the first frame goes.
 
 Timing on a machine that other programs keep busy measures them too: the
 load averages are printed before and after, and the processor time of each
@@ -330,9 +328,7 @@ BUS = [""]
 # The steps mindora_phases reports, in order, and what each covers.
 PHASES = [
     ("main", "process start, libraries loaded"),
-    ("font configuration", "  second thread, from main: fontconfig read"),
     ("QApplication", "QApplication (display, style, platform)"),
-    ("session bus", "  third thread, from QApplication: session bus"),
     ("application", "application name and icon"),
     ("Tahoma", "Tahoma loaded"),
     ("title picture", "start window: title picture"),
@@ -343,13 +339,9 @@ PHASES = [
 ]
 
 
-# The steps that run on threads of their own, and the step each starts after.
-OTHER_THREADS = {"font configuration": "main", "session bus": "QApplication"}
-
-
 def run_phases(binary, display, watcher):
-    """The steps of one launch as (step, wall ms since launch, CPU ms of its
-    thread since launch), the first frame as the X server saw it (ms since launch), and
+    """The steps of one launch as (step, wall ms since launch, CPU ms since
+    launch), the first frame as the X server saw it (ms since launch), and
     whether that frame was the whole window: its pixels, read as soon as the
     first drawing is reported, against the pixels once the program is idle."""
     with launched(binary, display, watcher, subprocess.PIPE) as (program, start, _, drawn):
@@ -379,14 +371,7 @@ def print_phases(steps, drawn, complete):
     print(f"\nsteps of one instrumented launch (ms):")
     print(f"  {'step':44}{'ends at':>9}{'wall':>8}{'CPU':>8}")
     last_wall, last_cpu = 0.0, 0.0
-    ends = {step: wall for step, wall, _ in steps}
     for step, wall, cpu in steps:
-        if step in OTHER_THREADS:
-            # Runs beside the main thread's steps: its time counts from the
-            # step it starts after, and its processor time is its own thread's.
-            started = ends.get(OTHER_THREADS[step], 0.0)
-            print(f"  {names[step]:44}{wall:>9.1f}{wall - started:>8.1f}{cpu:>8.1f}")
-            continue
         if step == "other windows":
             print(f"  {'first frame seen by the X server':44}{drawn:>9.1f}")
         print(f"  {names.get(step, step):44}{wall:>9.1f}{wall - last_wall:>8.1f}"

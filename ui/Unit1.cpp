@@ -3,9 +3,10 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "application.h"
 #include "art.h"
+#include "forms.h"
 #include "picture.h"
+#include "steps.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -39,18 +40,24 @@ TMindora::TMindora() : Form(QStringLiteral("Mindora"), {658, 648}, boje::navy)
     button1->setFocus();
 }
 
+// A button can be pressed before the start window's first frame (by an
+// assistive tool, or while the window is not yet mapped), before the other
+// windows are built: each makes sure they exist first.
 void TMindora::Button1Click()
 {
+    Forms::ensureOthers();
     switchTo(FTobrik);
 }
 
 void TMindora::Button2Click()
 {
+    Forms::ensureOthers();
     switchTo(Igre);
 }
 
 void TMindora::Button3Click()
 {
+    Forms::ensureOthers();
     opis->show();
     opis->raise();
     opis->activateWindow();

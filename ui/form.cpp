@@ -1,6 +1,5 @@
 #include "form.h"
 
-#include "ahead.h"
 #include "announce.h"
 
 #include <QCloseEvent>
@@ -47,7 +46,6 @@ QStringList &tahomaFamilies()
 
 void loadTahoma()
 {
-    waitForFontConfiguration();
     // Only the regular face: fonts-wine's tahomabd.ttf spaces its letters for
     // bold but draws them thin, so bold captions read as light, spread-out
     // text. Qt emboldens the regular face instead.

@@ -21,8 +21,7 @@ inline const QColor white{255, 255, 255};
 QFont tahoma(int pixelHeight, bool bold = false);
 
 // Makes the Tahoma face of fonts-wine known to Qt even when fontconfig does
-// not list it. Call once, before any window is built; it waits for the font
-// configuration if that is being read ahead.
+// not list it. Call once, before any window is built.
 void loadTahoma();
 
 // The frame that every window of the program shares: title, client size,

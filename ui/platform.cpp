@@ -45,7 +45,7 @@ std::optional<std::string> chooseQtPlatform(const PlatformEnvironment &environme
         return std::nullopt;
     const bool wayland = given(environment.waylandDisplay) || environment.sessionType == "wayland";
     if (wayland && given(environment.display))
-        return "xcb";
+        return "xcb;wayland";
     return std::nullopt;
 }
 

@@ -18,8 +18,10 @@ struct PlatformEnvironment
 // The windows centre themselves on their first show and come back where the
 // player left them; a Wayland client cannot place its windows. So where a
 // desktop offers X11 beside Wayland (DISPLAY set, and WAYLAND_DISPLAY set or
-// a Wayland session), this asks for "xcb", X11 through XWayland. Where only
-// Wayland is there, Qt chooses, and the compositor places the windows.
+// a Wayland session), this asks for "xcb;wayland": X11 through XWayland, and
+// Wayland where the X display does not answer (Qt tries the names in turn).
+// Where only Wayland is there, Qt chooses, and the compositor places the
+// windows.
 //
 // A platform the user names always wins: a non-empty QT_QPA_PLATFORM, or
 // Qt's own option "-platform NAME" (also "--platform NAME"; Qt reads no

@@ -1,9 +1,5 @@
-#include "Unit1.h"
-#include "ahead.h"
-#include "application.h"
-#include "platform.h"
-
-#include <QApplication>
+#include "forms.h"
+#include "steps.h"
 
 #include <cstdio>
 #include <ctime>
@@ -19,29 +15,21 @@ long long nanoseconds(clockid_t clock)
 
 // Prints a step's end on CLOCK_MONOTONIC, the clock the driver stamps the
 // launch with, so that each step can be placed from the launch on, and the
-// processor time its thread has spent so far, which other programs on the
-// machine do not inflate.
+// processor time spent so far, which other programs on the machine do not
+// inflate.
 void mark(const char *step)
 {
-    const long long cpu = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    const long long cpu = nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
     std::printf("%lld %lld %s\n", nanoseconds(CLOCK_MONOTONIC), cpu, step);
     std::fflush(stdout);
 }
 
 } // namespace
 
-// The program's start as ui/Project1.cpp does it, reporting its steps.
+// The program's own start, reporting its steps.
 int main(int argc, char *argv[])
 {
     mark("main");
     setStartupMark(mark);
-    requestQtPlatform(argc, argv);
-    readFontConfigurationAhead();
-    QApplication application(argc, argv);
-    mark("QApplication");
-    const SessionBusAhead sessionBus;
-    const Forms forms(Forms::Others::AfterFirstFrame);
-    Mindora->show();
-    mark("show");
-    return QApplication::exec();
+    return runMindora(argc, argv);
 }

@@ -42,11 +42,15 @@ TEST_P(ChooseQtPlatform, Decides)
 
 // Environments: {QT_QPA_PLATFORM, WAYLAND_DISPLAY, DISPLAY, XDG_SESSION_TYPE}.
 const Case cases[] = {
-    // A desktop that offers both: X11, so that the windows place themselves.
-    {"WaylandAndX11", {unset, "wayland-0", ":0", unset}, {}, "xcb"},
-    {"GnomeOnWayland", {unset, "wayland-0", ":0", "wayland"}, {}, "xcb"},
-    {"WaylandSessionWithoutSocketName", {unset, unset, ":0", "wayland"}, {}, "xcb"},
-    {"GameArgumentsDoNotChoose", {unset, "wayland-0", ":0", unset}, {"tobrik", "-x"}, "xcb"},
+    // A desktop that offers both: X11, so that the windows place themselves;
+    // Wayland where the X display does not answer, as Qt would fall back.
+    {"WaylandAndX11", {unset, "wayland-0", ":0", unset}, {}, "xcb;wayland"},
+    {"GnomeOnWayland", {unset, "wayland-0", ":0", "wayland"}, {}, "xcb;wayland"},
+    {"WaylandSessionWithoutSocketName", {unset, unset, ":0", "wayland"}, {}, "xcb;wayland"},
+    {"GameArgumentsDoNotChoose",
+     {unset, "wayland-0", ":0", unset},
+     {"tobrik", "-x"},
+     "xcb;wayland"},
     // Only one of them: Qt's own choice.
     {"X11Only", {unset, unset, ":0", "x11"}, {}, unset},
     {"WaylandOnly", {unset, "wayland-0", unset, "wayland"}, {}, unset},
@@ -58,7 +62,7 @@ const Case cases[] = {
     {"UserAsksWayland", {"wayland", "wayland-0", ":0", unset}, {}, unset},
     {"UserAsksXcb", {"xcb", "wayland-0", ":0", unset}, {}, unset},
     {"UserAsksOffscreen", {"offscreen", unset, unset, unset}, {}, unset},
-    {"EmptyQtQpaPlatform", {"", "wayland-0", ":0", unset}, {}, "xcb"},
+    {"EmptyQtQpaPlatform", {"", "wayland-0", ":0", unset}, {}, "xcb;wayland"},
     // So does Qt's -platform option, spelt as Qt reads it.
     {"PlatformOption", {unset, "wayland-0", ":0", unset}, {"-platform", "wayland"}, unset},
     {"PlatformOptionDoubleDash",
@@ -70,16 +74,19 @@ const Case cases[] = {
      {"-style", "fusion", "-platform", "xcb"},
      unset},
     // Spellings Qt does not read as a choice are none here either.
-    {"PlatformOptionWithoutValue", {unset, "wayland-0", ":0", unset}, {"-platform"}, "xcb"},
-    {"PlatformEqualsIsNotQts", {unset, "wayland-0", ":0", unset}, {"-platform=wayland"}, "xcb"},
+    {"PlatformOptionWithoutValue", {unset, "wayland-0", ":0", unset}, {"-platform"}, "xcb;wayland"},
+    {"PlatformEqualsIsNotQts",
+     {unset, "wayland-0", ":0", unset},
+     {"-platform=wayland"},
+     "xcb;wayland"},
     {"PlatformThemeIsNotPlatform",
      {unset, "wayland-0", ":0", unset},
      {"-platformtheme", "gtk3"},
-     "xcb"},
+     "xcb;wayland"},
     {"PlatformAsValueIsNoOption",
      {unset, "wayland-0", ":0", unset},
      {"platform", "wayland"},
-     "xcb"},
+     "xcb;wayland"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ChooseQtPlatform, testing::ValuesIn(cases),

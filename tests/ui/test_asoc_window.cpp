@@ -1,6 +1,6 @@
 #include "Unit1.h"
 #include "Unit5.h"
-#include "application.h"
+#include "forms.h"
 #include "katalog.h"
 #include "window_test.h"
 

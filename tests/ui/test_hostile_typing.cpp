@@ -4,7 +4,7 @@
 
 #include "Unit1.h"
 #include "Unit5.h"
-#include "application.h"
+#include "forms.h"
 #include "katalog.h"
 #include "window_test.h"
 

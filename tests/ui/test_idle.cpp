@@ -2,7 +2,7 @@
 // window owns a timer, and the process runs no thread besides the main one.
 
 #include "Unit1.h"
-#include "application.h"
+#include "forms.h"
 #include "window_test.h"
 
 #include <QApplication>

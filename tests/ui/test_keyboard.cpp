@@ -5,8 +5,8 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit5.h"
-#include "application.h"
 #include "fixed_seed.h"
+#include "forms.h"
 #include "katalog.h"
 #include "window_test.h"
 

@@ -12,7 +12,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "application.h"
+#include "forms.h"
 #include "katalog.h"
 #include "picture.h"
 #include "window_test.h"

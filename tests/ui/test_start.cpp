@@ -1,22 +1,23 @@
 // The start: the pictures drawn by the build are the pictures the program drew
 // from its SVGs, pixel for pixel, and the windows show them; at any other
 // density the program still draws them so; the start window comes first and
-// the other four exist before any input can need them; the font configuration
-// read on a second thread is the one the windows are set in. Run at 1 and at
-// 2 device pixels per pixel (QT_SCALE_FACTOR=2).
+// the other four follow its first frame, or come with the press that needs
+// them before it. Run at 1 and at 2 device pixels per pixel
+// (QT_SCALE_FACTOR=2).
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "ahead.h"
-#include "application.h"
 #include "art.h"
+#include "forms.h"
 #include "picture.h"
 #include "render.h"
+#include "steps.h"
 #include "window_test.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -88,11 +89,13 @@ private slots:
     void iconIsTheSvgIcon_data();
     void iconIsTheSvgIcon();
     void otherWindowsFollowTheFirstFrame();
-    void inputBeforeTheFirstFrameFindsThemAll();
-    void fontsAfterTheEarlyRead();
+    void pressBeforeTheFirstFrame_data();
+    void pressBeforeTheFirstFrame();
+    void captionsInTahoma();
 
 private:
     std::optional<Forms> forms_;
+    std::unique_ptr<Forms> started_;
 };
 
 void Start::initTestCase()
@@ -104,6 +107,7 @@ void Start::initTestCase()
 void Start::cleanup()
 {
     forms_.reset();
+    started_.reset();
 }
 
 // Every drawing the build made, at every size it made it.
@@ -202,13 +206,44 @@ void Start::iconIsTheSvgIcon()
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
+namespace {
+
+QStringList marks;
+
+void markStep(const char *step)
+{
+    marks << QString::fromLatin1(step);
+}
+
+// The start window's native window gets no frame while this lives, as under a
+// window manager that has not mapped it yet (on another workspace, say).
+class Unmapped : public QObject
+{
+public:
+    explicit Unmapped(QWindow *window) : window_(window) { window_->installEventFilter(this); }
+    ~Unmapped() override { window_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest ||
+               event->type() == QEvent::Paint;
+    }
+
+private:
+    QWindow *window_;
+};
+
+} // namespace
+
 void Start::otherWindowsFollowTheFirstFrame()
 {
-    forms_.emplace(Forms::Others::AfterFirstFrame);
+    marks.clear();
+    setStartupMark(markStep);
+    started_ = startMindora();
     QCOMPARE(Mindora->objectName(), QStringLiteral("Mindora"));
     QVERIFY(!Igre && !FTobrik && !Fasoc && !opis);
 
-    Mindora->show();
     QVERIFY(QTest::qWaitForWindowExposed(Mindora));
     QVERIFY(Igre && FTobrik && Fasoc && opis);
     QCOMPARE(vidljivi(), QStringList{QStringLiteral("Mindora")});
@@ -216,23 +251,76 @@ void Start::otherWindowsFollowTheFirstFrame()
     for (const Form *window : prozori())
         names << window->objectName();
     QCOMPARE(names, (QStringList{"Mindora", "Igre", "FTobrik", "Fasoc", "opis"}));
-}
 
-// A platform that delivered a click before the first frame would still find
-// the window it opens.
-void Start::inputBeforeTheFirstFrameFindsThemAll()
-{
-    forms_.emplace(Forms::Others::AfterFirstFrame);
+    // Later frames build nothing again.
+    Mindora->hide();
     Mindora->show();
-    QVERIFY(!Igre);
-    QVERIFY(klik(Mindora, QStringLiteral("Button1")));
-    QCOMPARE(vidljivi(), QStringList{QStringLiteral("FTobrik")});
+    QVERIFY(QTest::qWaitForWindowExposed(Mindora));
+    Mindora->repaint();
+    QTest::qWait(50);
+    setStartupMark(nullptr);
+    QCOMPARE(marks.filter(QStringLiteral("first frame")).size(), 1);
+    QCOMPARE(marks.filter(QStringLiteral("other windows")).size(), 1);
 }
 
-// The font configuration was read on the second thread while the display
-// was connected (see main below): the captions are still Tahoma, and the
-// system's fonts are all there beside it.
-void Start::fontsAfterTheEarlyRead()
+// A press before the start window's first frame is carried out as a later one
+// would be, whichever way it comes: an assistive tool's press arrives as a
+// queued call from Qt's bus thread, not as input.
+void Start::pressBeforeTheFirstFrame_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList tobrik{QStringLiteral("FTobrik")};
+    const QStringList igre{QStringLiteral("Igre")};
+    const QStringList about{QStringLiteral("Mindora"), QStringLiteral("opis")};
+    QTest::newRow("Nova igra, by assistive tool") << "Button1"
+                                                  << "action" << tobrik;
+    QTest::newRow("Izbor igara, by assistive tool") << "Button2"
+                                                    << "action" << igre;
+    QTest::newRow("O maturskom, by assistive tool") << "Button3"
+                                                    << "action" << about;
+    QTest::newRow("Nova igra, by mouse") << "Button1"
+                                         << "mouse" << tobrik;
+    QTest::newRow("Izbor igara, by key") << "Button2"
+                                         << "key" << igre;
+}
+
+void Start::pressBeforeTheFirstFrame()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, how);
+    QFETCH(QStringList, shown);
+
+    started_ = startMindora();
+    std::optional<Unmapped> unmapped(std::in_place, Mindora->windowHandle());
+    QTest::qWait(50);
+    QVERIFY(!Igre);
+
+    QPushButton *pressed = dugme(Mindora, button);
+    if (how == QLatin1String("action")) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(pressed);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else if (how == QLatin1String("mouse")) {
+        QTest::mouseClick(pressed, Qt::LeftButton);
+    } else {
+        QTest::keyClick(pressed, Qt::Key_Return);
+    }
+    // The press is carried out whole, in its handler: the windows are built,
+    // and the switch made.
+    QTRY_VERIFY(Igre);
+    QCOMPARE(vidljivi(), shown);
+
+    QStringList names;
+    for (const Form *window : prozori())
+        names << window->objectName();
+    QCOMPARE(names, (QStringList{"Mindora", "Igre", "FTobrik", "Fasoc", "opis"}));
+}
+
+// The captions are Tahoma, and the system's fonts are all there beside it.
+void Start::captionsInTahoma()
 {
     forms_.emplace();
     for (const char *button : {"Button1", "Button2", "Button3"})
@@ -242,13 +330,9 @@ void Start::fontsAfterTheEarlyRead()
     QVERIFY(QFontDatabase::families().size() > 1);
 }
 
-// As the program starts: the font configuration is read ahead, then the
-// application is made and the session bus connected ahead.
 int main(int argc, char *argv[])
 {
-    readFontConfigurationAhead();
     QApplication application(argc, argv);
-    const SessionBusAhead sessionBus;
     application.setAttribute(Qt::AA_Use96Dpi, true);
     Start test;
     QTEST_SET_MAIN_SOURCE_PATH

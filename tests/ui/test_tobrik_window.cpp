@@ -1,7 +1,7 @@
 #include "Unit1.h"
 #include "Unit3.h"
-#include "application.h"
 #include "fixed_seed.h"
+#include "forms.h"
 #include "picture.h"
 #include "window_test.h"
 

@@ -5,7 +5,9 @@
 # position in its WM_NORMAL_HINTS), as Form centres it. Weston's own X window
 # manager ignores an asked position; GNOME's and KDE's honour it.
 # Two controls show that the choice is the program's: told "-platform wayland",
-# or given only WAYLAND_DISPLAY, it runs as a Wayland client.
+# or given only WAYLAND_DISPLAY, it runs as a Wayland client. Where DISPLAY
+# names an X display that does not answer, it runs on Wayland, as Qt alone
+# would.
 # usage: wayland.sh PROGRAM
 set -eu
 
@@ -177,3 +179,17 @@ wayland_title "$runtime/only.log" "$only" || {
 }
 echo "wayland: with only WAYLAND_DISPLAY set, it is a Wayland client, placed by the compositor"
 stop "$only"
+
+# 4. DISPLAY names an X display that does not answer: Wayland, not an abort.
+dead=99
+while DISPLAY=:$dead xdpyinfo >/dev/null 2>&1 || [ -e /tmp/.X11-unix/X$dead ]; do
+    dead=$((dead + 1))
+done
+start "$runtime/dead.log" WAYLAND_DISPLAY="$socket" DISPLAY=":$dead" --
+dead_x=$pid
+wayland_title "$runtime/dead.log" "$dead_x" || {
+    cat "$runtime/dead.log" >&2
+    fail "with DISPLAY=:$dead dead beside Weston, the program showed no Wayland window"
+}
+echo "wayland: with DISPLAY=:$dead not answering, it is a Wayland client, as Qt alone would be"
+stop "$dead_x"

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "forms.h"
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -6,52 +6,52 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "art.h"
+#include "platform.h"
+#include "steps.h"
 
 #include <QApplication>
 #include <QWindow>
 
-#include <functional>
-#include <utility>
-
 namespace {
 
-void (*startupMarkHook)(const char *) = nullptr;
+// The windows alive now; the named instances are the program's one set.
+Forms *live = nullptr;
 
-// Watches every event until a window's first frame has been handed to the
-// window system, and does its work right then, in the handling of the same
-// event. Input that comes earlier (it cannot on X11 or Wayland, where a
-// window takes input only once it is shown and its first expose event is
-// queued ahead of any input) has the work done before it is delivered; so
-// does a request from assistive technology, which arrives on a socket.
+// Does its work once the start window's first frame has been handed to the
+// window system, in the handling of the event that painted it: the other four
+// windows are built then, so that the start window shows sooner. Only for
+// speed: a press that needs them earlier builds them itself. It watches the
+// start window alone (the widget, and its native window from its first show),
+// does its work once, and then leaves.
 class AfterFirstFrame : public QObject
 {
 public:
-    AfterFirstFrame(QWidget *window, std::function<void()> work)
-        : QObject(window), window_(window), work_(std::move(work))
+    AfterFirstFrame(QWidget *window, void (*work)()) : QObject(window), window_(window), work_(work)
     {
-        qApp->installEventFilter(this);
+        window_->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->isInputEvent() || event->type() == QEvent::SockAct) {
-            done();
+        if (watched == window_) {
+            if (event->type() == QEvent::Show)
+                window_->windowHandle()->installEventFilter(this);
+            else if (event->type() == QEvent::Paint)
+                painted_ = true;
             return false;
         }
-        if (watched == window_ && event->type() == QEvent::Paint) {
-            painted_ = true;
-            return false;
-        }
-        // The window's expose (or update) paints the widgets and flushes them
-        // to the screen; the work is done once that has returned.
-        if (!painted_ && watched == window_->windowHandle() &&
-            (event->type() == QEvent::Expose || event->type() == QEvent::Paint ||
-             event->type() == QEvent::UpdateRequest)) {
+        // The native window's expose (or update) paints the widgets and
+        // flushes them to the screen; the work is done once that has returned.
+        if (event->type() == QEvent::Expose || event->type() == QEvent::Paint ||
+            event->type() == QEvent::UpdateRequest) {
             watched->event(event);
             if (painted_) {
                 startupMark("first frame");
-                done();
+                watched->removeEventFilter(this);
+                window_->removeEventFilter(this);
+                work_();
+                deleteLater();
             }
             return true;
         }
@@ -59,15 +59,8 @@ protected:
     }
 
 private:
-    void done()
-    {
-        qApp->removeEventFilter(this);
-        work_();
-        deleteLater();
-    }
-
     QWidget *window_;
-    std::function<void()> work_;
+    void (*work_)();
     bool painted_ = false;
 };
 
@@ -75,6 +68,7 @@ private:
 
 Forms::Forms(Others others)
 {
+    live = this;
     // The artwork lives in a static library; name it so the linker keeps it.
     Q_INIT_RESOURCE(art);
     Q_INIT_RESOURCE(art_drawn);
@@ -96,7 +90,13 @@ Forms::Forms(Others others)
     if (others == Others::Now)
         createOthers();
     else
-        new AfterFirstFrame(Mindora, [this] { createOthers(); });
+        new AfterFirstFrame(Mindora, ensureOthers);
+}
+
+void Forms::ensureOthers()
+{
+    if (live && !live->igre_)
+        live->createOthers();
 }
 
 void Forms::createOthers()
@@ -122,15 +122,22 @@ Forms::~Forms()
     FTobrik = nullptr;
     Igre = nullptr;
     Mindora = nullptr;
+    live = nullptr;
 }
 
-void setStartupMark(void (*mark)(const char *step))
+std::unique_ptr<Forms> startMindora()
 {
-    startupMarkHook = mark;
+    auto forms = std::make_unique<Forms>(Forms::Others::AfterFirstFrame);
+    Mindora->show();
+    startupMark("show");
+    return forms;
 }
 
-void startupMark(const char *step)
+int runMindora(int &argc, char **argv)
 {
-    if (startupMarkHook)
-        startupMarkHook(step);
+    requestQtPlatform(argc, argv); // X11 where a desktop offers it beside Wayland
+    const QApplication application(argc, argv);
+    startupMark("QApplication");
+    const auto forms = startMindora();
+    return QApplication::exec();
 }

@@ -19,10 +19,8 @@ public:
     enum class Others {
         // At once.
         Now,
-        // As soon as the start window's first frame is on the screen, in the
-        // handling of the event that put it there, or before the first input
-        // reaches the program, whichever comes first: the player sees the
-        // start window sooner, and no click or key can find a window missing.
+        // Right after the start window's first frame, so that the player sees
+        // it sooner; or earlier, when something needs one of them first.
         AfterFirstFrame,
     };
 
@@ -30,6 +28,12 @@ public:
     ~Forms();
     Forms(const Forms &) = delete;
     Forms &operator=(const Forms &) = delete;
+
+    // Builds the four windows after the start window, unless they are built.
+    // Until they are, the start window's buttons are the only way to them, and
+    // each calls this before it opens one: a press that comes before the first
+    // frame, by mouse, key or assistive tool, finds its window.
+    static void ensureOthers();
 
 private:
     void createOthers();
@@ -42,7 +46,11 @@ private:
     std::unique_ptr<Topis> opis_;
 };
 
-// The steps of the start, for the startup benchmark: when set, mark is called
-// with the name of each step as it ends.
-void setStartupMark(void (*mark)(const char *step));
-void startupMark(const char *step);
+// The start, once the QApplication exists: the windows are built and the start
+// window is shown, the other four after its first frame. They live as long as
+// the returned Forms.
+std::unique_ptr<Forms> startMindora();
+
+// The program from its first step to its last: Qt's window system chosen, the
+// application made, startMindora, and the event loop. Returns the exit status.
+int runMindora(int &argc, char **argv);
