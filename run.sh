@@ -24,7 +24,8 @@ if [ "$mode" = test ]; then
     # The Debian package is built with debhelper and checked by lintian; man
     # checks its manual page.
     packages+=(debhelper lintian man-db)
-    # A screen reader's view of the real program, over its own AT-SPI bus.
+    # A screen reader's view of the real program, and presses before its first
+    # frame, over its own AT-SPI bus.
     packages+=(at-spi2-core python3-pyatspi dbus)
     # And the program heard through Debian's screen reader, on a desktop with
     # a window manager.
