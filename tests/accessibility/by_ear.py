@@ -18,23 +18,15 @@ import json
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-import screen_reader as shared
+import session
+from session import fail
 
-TIMEOUT = 30.0
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-started = shared.started
-
-
-def fail(message):
-    print("by_ear: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 class Speech:
@@ -75,7 +67,7 @@ class Speech:
     def wait(self, what, test):
         """The first utterance after the mark that passes the test; the mark
         moves past it."""
-        deadline = time.monotonic() + TIMEOUT
+        deadline = time.monotonic() + session.TIMEOUT
         while True:
             self.update()
             for index in range(self.looked, len(self.heard)):
@@ -99,11 +91,11 @@ class Speech:
 
 
 def keys(*names):
-    shared.xdotool("key", "--delay", "100", *names)
+    session.keys(*names, delay=100)
 
 
 def type_text(text):
-    shared.xdotool("type", "--delay", "100", text)
+    session.xdotool("type", "--delay", "100", text)
 
 
 def press(speech, key_names, *utterances):
@@ -180,17 +172,11 @@ def next_row(candidates, first):
     return best[1]
 
 
-def window_id(title):
-    return shared.wait_for("window " + title, lambda: subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-        capture_output=True, text=True).stdout.split())[0]
-
-
 def click_palette(symbol):
     """A click on the palette tile of that symbol, at its middle."""
-    window = window_id("Tobrik")
+    window = session.window_id("Tobrik")
     x = 392 + 48 * (symbol - 1) + 22
-    shared.xdotool("mousemove", "--window", window, str(x), "550", "click", "1")
+    session.xdotool("mousemove", "--window", window, str(x), "550", "click", "1")
 
 
 def words(row):
@@ -263,7 +249,7 @@ def start_orca(prefs, log):
     with open(os.path.join(prefs, "user-settings.conf"), "w") as conf:
         json.dump({"general": general, "profiles": {"default": profile},
                    "pronunciations": {}, "keybindings": {}}, conf)
-    return shared.start(["orca", "--user-prefs", prefs])
+    return session.start(["orca", "--user-prefs", prefs])
 
 
 def main():
@@ -275,10 +261,10 @@ def main():
 
     # A window manager gives each window the keyboard as it opens, as a
     # desktop does.
-    shared.start(["openbox", "--sm-disable"])
-    shared.wait_for("a window manager", lambda: "window id" in subprocess.run(
+    session.start(["openbox", "--sm-disable"])
+    session.wait_for("a window manager", lambda: "window id" in subprocess.run(
         ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
-    shared.start_accessibility_bus()
+    session.start_accessibility_bus()
 
     scratch = tempfile.mkdtemp(prefix="by_ear.")
     log = os.path.join(scratch, "speech.log")
@@ -293,7 +279,7 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         env.pop("QT_ACCESSIBILITY", None)
-        mindora = shared.start([program], env=env)
+        mindora = session.start([program], env=env)
         speech.expect("Mindora", "Nova igra push button")
 
         # Orca's flat review reads the window line by line: above "Nova igra"
@@ -367,7 +353,7 @@ def main():
         print("by_ear: Associations solved (%s); Tobrik won in %d rows (%s)"
               % (final, rows, words(row)))
     finally:
-        shared.stop_all()
+        session.stop_all()
         if keep:
             shutil.copy(log, keep)
         shutil.rmtree(scratch, ignore_errors=True)
@@ -384,22 +370,9 @@ def other_orca():
     return None
 
 
-def outer():
-    for tool in ("xvfb-run", "dbus-run-session", "xdotool", "xprop", "openbox", "orca",
-                 shared.BUS_LAUNCHER):
-        if not shutil.which(tool) and not os.path.exists(tool):
-            fail(tool + " is missing (packages xvfb, dbus, xdotool, x11-utils, openbox, orca,"
-                 " at-spi2-core)")
-    # Orca refuses to start beside another Orca of the same user.
-    if other_orca():
-        fail("another Orca of this user is running (pid %d)" % other_orca())
-    return shared.outer_run(os.path.abspath(__file__), "BY_EAR_INNER")
-
-
 if __name__ == "__main__":
-    if os.environ.get("BY_EAR_INNER") != "1":
-        sys.exit(outer())
-    try:
-        main()
-    finally:
-        shared.stop_all()
+    # Orca refuses to start beside another Orca of the same user.
+    if not session.inside() and other_orca():
+        fail("another Orca of this user is running (pid %d)" % other_orca())
+    session.run(main, {"xdotool": "xdotool", "xprop": "x11-utils", "openbox": "openbox",
+                       "orca": "orca"})

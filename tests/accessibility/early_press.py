@@ -13,19 +13,16 @@ root window and never maps a window, so the start window is never exposed.
 
 import ctypes
 import os
-import signal
 import subprocess
 import sys
 import time
 
-import gi
+from gi.repository import GLib
+import pyatspi
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
-import pyatspi  # noqa: E402  (needs the Atspi version fixed first)
+import session
+from session import fail, wait_for
 
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-TIMEOUT = 30.0
 SUBSTRUCTURE_REDIRECT_MASK = 1 << 20
 
 # Button caption, and the windows that show once it is pressed.
@@ -34,43 +31,6 @@ PRESSES = [
     ("Izbor igara", {"Izbor igara"}),
     ("O maturskom", {"Mindora", "O maturskom"}),
 ]
-
-started = []
-
-
-def fail(message):
-    print("early_press: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def start(command, env=None):
-    # Each in a process group of its own, so that what it starts in turn ends with it.
-    process = subprocess.Popen(command, env=env, start_new_session=True)
-    started.append(process)
-    return process
-
-
-def stop(process):
-    if process.poll() is None:
-        os.killpg(process.pid, signal.SIGTERM)
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.wait()
-
-
-def wait_for(what, probe, program=None):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        if program is not None and program.poll() is not None:
-            fail("the program ended (status %d) waiting for %s" % (program.returncode, what))
-        time.sleep(0.1)
-    fail("no " + what + " within %d s" % TIMEOUT)
-
 
 def hold_windows_unmapped():
     """Selects SubstructureRedirect on the root window, as a window manager
@@ -114,15 +74,8 @@ def mapped(title):
 
 def press_early(program, caption, expected):
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    mindora = start([program], env=env)
-
-    def application():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Mindora":
-                return app
-        return None
-
-    app = wait_for("Mindora on the accessibility bus", application, mindora)
+    mindora = session.start([program], env=env)
+    app = session.application(mindora)
     wait_for("showing start window", lambda: "Mindora" in (showing_frames(app) or ()), mindora)
     if mapped("Mindora"):
         fail("the start window was mapped: the press would not come before its first frame")
@@ -146,79 +99,18 @@ def press_early(program, caption, expected):
         fail("after %r the windows showing are %s" % (caption, sorted(showing_frames(app))))
     print("early_press: %r pressed before the first frame; showing: %s" %
           (caption, ", ".join(sorted(expected))))
-    stop(mindora)
+    session.stop(mindora)
 
 
 def main():
     program = sys.argv[1]
-    start([BUS_LAUNCHER, "--launch-immediately"])
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-
-    def bus_launched():
-        reply = session.call_sync(
-            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-            "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), None,
-            Gio.DBusCallFlags.NONE, -1, None)
-        return reply.unpack()[0]
-
-    wait_for("accessibility bus", bus_launched)
+    session.start_accessibility_bus()
     hold_windows_unmapped()
     for caption, expected in PRESSES:
         press_early(program, caption, expected)
 
 
-def outer():
-    for tool in ("xvfb-run", "dbus-run-session", "xwininfo", BUS_LAUNCHER):
-        if not os.path.exists(tool) and subprocess.run(
-                ["sh", "-c", "command -v " + tool], capture_output=True).returncode:
-            fail(tool + " is missing (packages xvfb, dbus, x11-utils, at-spi2-core)")
-    # Orphans of the session (the buses, the registry) are reparented here,
-    # and ended and reaped once xvfb-run returns.
-    PR_SET_CHILD_SUBREAPER = 36
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1)
-    env = dict(os.environ, EARLY_PRESS_INNER="1")
-    code = subprocess.run(
-        ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset", "dbus-run-session", "--",
-         sys.executable, os.path.abspath(__file__), *sys.argv[1:]], env=env).returncode
-    deadline = time.monotonic() + 10
-    while left := children():
-        for pid in left:
-            os.kill(pid, signal.SIGTERM if time.monotonic() < deadline else signal.SIGKILL)
-        time.sleep(0.2)
-        reap()
-    reap()
-    return code
-
-
-def children():
-    me = str(os.getpid())
-    found = []
-    for entry in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open("/proc/%s/stat" % entry) as stat:
-                fields = stat.read().rsplit(")", 1)[1].split()
-        except OSError:
-            continue
-        if fields[1] == me and fields[0] != "Z":
-            found.append(int(entry))
-    return found
-
-
-def reap():
-    try:
-        while os.waitpid(-1, os.WNOHANG)[0]:
-            pass
-    except ChildProcessError:
-        pass
-
-
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         fail("usage: early_press.py PROGRAM")
-    if os.environ.get("EARLY_PRESS_INNER") != "1":
-        sys.exit(outer())
-    try:
-        main()
-    finally:
-        for process in reversed(started):
-            stop(process)
+    session.run(main, {"xwininfo": "x11-utils"})
