@@ -329,8 +329,12 @@ void TFTobrik::dugmeProvere(bool vidljivo)
     provera_->setVisible(vidljivo);
     // A full row waits for its check: Enter or Space checks it. A hidden
     // button hands the focus to the window (Form), not to "Ponovo".
-    if (vidljivo)
-        provera_->setFocus(Qt::OtherFocusReason);
+    if (!vidljivo)
+        return;
+    // A screen reader cuts the last pick's word short to read the button that
+    // takes the focus; the button itself then says the whole row.
+    provera_->setAccessibleDescription(recima(runda_.izbor));
+    provera_->setFocus(Qt::OtherFocusReason);
 }
 
 void TFTobrik::spustiProveru()

@@ -205,8 +205,9 @@ def play_tobrik(speech):
                 SYMBOLS[s - 1] if s else "prazno" for s in filling))])
             press(speech, ["F1"], summary)
             press(speech, [str(row[1]), str(row[2])], SYMBOLS[row[1] - 1], SYMBOLS[row[2] - 1])
-        # The fourth symbol fills the row and hands the focus to PROVERI.
-        press(speech, [str(row[3])], SYMBOLS[row[3] - 1], "PROVERI push button")
+        # The fourth symbol fills the row and hands the focus to PROVERI,
+        # which reads the whole row in case the focus cut the symbol short.
+        press(speech, [str(row[3])], SYMBOLS[row[3] - 1], "PROVERI push button", words(row))
         speech.mark()
         keys("Return")
         result = speech.matching(r"red %d: (\d) tačno, (\d) delimično(?:; rešenje: (.*))?" % number)
