@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -100,9 +102,6 @@ std::vector<Tap> taps(int from, int to)
 
 // A drawing of 32 bits per pixel (premultiplied, or opaque) at another size:
 // each output pixel interpolates the 2 x 2 source pixels around its centre.
-// From the build's 2 x drawings down to 1.25 to 1.75 x, this keeps a PSNR of
-// 40 dB and more against the SVG drawn at that size, at a fortieth of the
-// instructions of drawing the SVG and a third of QImage's smooth scaling.
 QImage resampled(const QImage &source, QSize pixels)
 {
     if (source.width() < 2 || source.height() < 2)
@@ -116,39 +115,72 @@ QImage resampled(const QImage &source, QSize pixels)
     }
 
     QImage result(pixels, source.format());
+    const std::uint8_t *from = source.constBits();
+    std::uint8_t *to = result.bits();
+    const qsizetype fromLine = source.bytesPerLine(), toLine = result.bytesPerLine();
     const int rowBytes = source.width() * 4;
-    // One source row interpolated down, then across.
-    std::vector<std::uint8_t> row(rowBytes);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const std::uint8_t *top = source.constScanLine(down[y].first);
-        const std::uint8_t *bottom = source.constScanLine(down[y].first + 1);
-        const std::uint16_t upper = down[y].weight[0], lower = down[y].weight[1];
-        int x = 0;
-        for (; x + 16 <= rowBytes; x += 16) {
-            Bytes a, b;
-            std::memcpy(&a, top + x, 16);
-            std::memcpy(&b, bottom + x, 16);
-            const Bytes mixed = narrow((low(a) * upper + low(b) * lower + 128) >> 8,
-                                       (high(a) * upper + high(b) * lower + 128) >> 8);
-            std::memcpy(row.data() + x, &mixed, 16);
-        }
-        for (; x < rowBytes; ++x)
-            row[x] = std::uint8_t((top[x] * upper + bottom[x] * lower + 128) >> 8);
+    const int width = pixels.width();
 
-        std::uint8_t *out = result.scanLine(y);
-        for (int i = 0; i < pixels.width(); ++i) {
-            // The two source pixels, widened; each weighed, then added.
-            Bytes pair{};
-            std::memcpy(&pair, row.data() + across[i].first * 4, 8);
-            const Words weighed = low(pair) * acrossWeights[i];
-            const Words sum =
-                (weighed + __builtin_shufflevector(weighed, weighed, 4, 5, 6, 7, 0, 1, 2, 3) +
-                 128) >>
-                8;
-            const Bytes pixel = narrow(sum, sum);
-            std::memcpy(out + i * 4, &pixel, 4);
+    // Rows first to end: each source row pair interpolated down into row,
+    // then across.
+    const auto interpolate = [&](int first, int end) {
+        std::vector<std::uint8_t> row(rowBytes);
+        for (int y = first; y < end; ++y) {
+            const std::uint8_t *top = from + down[y].first * fromLine;
+            const std::uint8_t *bottom = top + fromLine;
+            const std::uint16_t upper = down[y].weight[0], lower = down[y].weight[1];
+            int x = 0;
+            for (; x + 16 <= rowBytes; x += 16) {
+                Bytes a, b;
+                std::memcpy(&a, top + x, 16);
+                std::memcpy(&b, bottom + x, 16);
+                const Bytes mixed = narrow((low(a) * upper + low(b) * lower + 128) >> 8,
+                                           (high(a) * upper + high(b) * lower + 128) >> 8);
+                std::memcpy(row.data() + x, &mixed, 16);
+            }
+            for (; x < rowBytes; ++x)
+                row[x] = std::uint8_t((top[x] * upper + bottom[x] * lower + 128) >> 8);
+
+            // Two output pixels at a time, each from its two source pixels,
+            // weighed, then added.
+            std::uint8_t *out = to + y * toLine;
+            const auto weighed = [&](int i) {
+                Bytes pair{};
+                std::memcpy(&pair, row.data() + across[i].first * 4, 8);
+                return low(pair) * acrossWeights[i];
+            };
+            int i = 0;
+            for (; i + 2 <= width; i += 2) {
+                const Words a = weighed(i), b = weighed(i + 1);
+                const Words sum =
+                    (__builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11) +
+                     __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15) + 128) >>
+                    8;
+                const Bytes two = narrow(sum, sum);
+                std::memcpy(out + i * 4, &two, 8);
+            }
+            if (i < width) {
+                const Words a = weighed(i);
+                const Words sum =
+                    (a + __builtin_shufflevector(a, a, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8;
+                const Bytes one = narrow(sum, sum);
+                std::memcpy(out + i * 4, &one, 4);
+            }
+        }
+    };
+
+    // A big picture is shared with a second thread, where there is one.
+    const int half = pixels.height() / 2;
+    if (qint64(width) * pixels.height() >= 256 * 1024) {
+        try {
+            std::thread lower(interpolate, half, pixels.height());
+            interpolate(0, half);
+            lower.join();
+            return result;
+        } catch (const std::system_error &) {
         }
     }
+    interpolate(0, pixels.height());
     return result;
 }
 
