@@ -31,6 +31,7 @@ QString drawingPath(const QString &name, QSize pixels)
 // machine has (SSE2, NEON, ...).
 using Bytes = std::uint8_t __attribute__((vector_size(16)));
 using Words = std::uint16_t __attribute__((vector_size(16)));
+using Pairs = std::uint64_t __attribute__((vector_size(16)));
 
 // The first eight bytes of a vector, widened to words.
 Words low(Bytes v)
@@ -122,13 +123,18 @@ QImage resampled(const QImage &source, QSize pixels)
     const int width = pixels.width();
 
     // Rows first to end: each source row pair interpolated down into row,
-    // then across.
-    const auto interpolate = [&](int first, int end) {
-        std::vector<std::uint8_t> row(rowBytes);
+    // then across. What the loops read is copied to locals, which the
+    // compiler then keeps in registers.
+    const auto interpolate = [&, rowBytes, width, fromLine, toLine, from, to](int first, int end) {
+        std::vector<std::uint8_t> buffer(rowBytes);
+        std::uint8_t *row = buffer.data();
+        const Tap *downTaps = down.data();
+        const Tap *acrossTaps = across.data();
+        const Words *weights = acrossWeights.data();
         for (int y = first; y < end; ++y) {
-            const std::uint8_t *top = from + down[y].first * fromLine;
+            const std::uint8_t *top = from + downTaps[y].first * fromLine;
             const std::uint8_t *bottom = top + fromLine;
-            const std::uint16_t upper = down[y].weight[0], lower = down[y].weight[1];
+            const std::uint16_t upper = downTaps[y].weight[0], lower = downTaps[y].weight[1];
             int x = 0;
             for (; x + 16 <= rowBytes; x += 16) {
                 Bytes a, b;
@@ -136,7 +142,7 @@ QImage resampled(const QImage &source, QSize pixels)
                 std::memcpy(&b, bottom + x, 16);
                 const Bytes mixed = narrow((low(a) * upper + low(b) * lower + 128) >> 8,
                                            (high(a) * upper + high(b) * lower + 128) >> 8);
-                std::memcpy(row.data() + x, &mixed, 16);
+                std::memcpy(row + x, &mixed, 16);
             }
             for (; x < rowBytes; ++x)
                 row[x] = std::uint8_t((top[x] * upper + bottom[x] * lower + 128) >> 8);
@@ -145,9 +151,9 @@ QImage resampled(const QImage &source, QSize pixels)
             // weighed, then added.
             std::uint8_t *out = to + y * toLine;
             const auto weighed = [&](int i) {
-                Bytes pair{};
-                std::memcpy(&pair, row.data() + across[i].first * 4, 8);
-                return low(pair) * acrossWeights[i];
+                std::uint64_t pair;
+                std::memcpy(&pair, row + acrossTaps[i].first * 4, 8);
+                return low(Bytes(Pairs{pair, 0})) * weights[i];
             };
             int i = 0;
             for (; i + 2 <= width; i += 2) {
