@@ -214,30 +214,27 @@ void release(const QString &name, QSize pixels)
 #endif
 }
 
-// The picture at a density of ratio device pixels per pixel, and the ratio
-// it is drawn for, which the painter makes up for where they differ.
-std::pair<QImage, qreal> artImage(const QString &name, QSize size, qreal ratio)
+// The picture at a density of ratio device pixels per pixel.
+QImage artImage(const QString &name, QSize size, qreal ratio)
 {
     const QSize pixels = size * ratio;
     QImage image = artDrawnAhead(name, pixels);
     if (!image.isNull())
-        return {image, ratio};
-    // The build draws every picture at 1 and 2 x, and the small ones at
-    // the common fractional scales too: the nearest drawing above is
-    // interpolated down, and above 2 x the painter enlarges the 2 x one,
-    // which is quicker than enlarging it here and takes no memory of its own
-    // (the title picture would take 9.5 MiB at 3 x).
+        return image;
+    // The build draws every picture at 1 and 2 x, and the small ones at the
+    // common fractional scales too; at other densities its drawing nearest
+    // above is interpolated down, or its 2 x drawing up. (Handed over as it
+    // is, QLabel would scale it itself, with QImage's smooth scaling, at
+    // every paint of a new size.)
     const qreal drawn = ratio < 1 ? 1 : 2;
     const QSize drawnPixels = size * drawn;
     QImage drawing = artDrawnAhead(name, drawnPixels);
     if (drawing.isNull())
-        return {artDrawnNow(name, pixels), ratio};
-    if (ratio > drawn)
-        return {drawing, drawn};
+        return artDrawnNow(name, pixels);
     image = resampled(drawing, pixels);
     drawing = QImage();
     release(name, drawnPixels);
-    return {image, ratio};
+    return image;
 }
 
 // An icon that hands the window system the build's drawings: finding Qt's
@@ -348,7 +345,8 @@ QImage artDrawnNow(const QString &name, QSize pixels)
 
 QPixmap art(const QString &name, QSize size)
 {
-    auto [image, ratio] = artImage(name, size, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QImage image = artImage(name, size, ratio);
     // Set on the image, which keeps sharing the build's bytes; set on the
     // pixmap, it would copy them.
     image.setDevicePixelRatio(ratio);

@@ -8,9 +8,8 @@
 
 // One of our pictures (":/art/<name>.svg") at a size in device-independent
 // pixels, sharp on high-density screens: the build's drawing of it where the
-// build made one at that size, else made from the build's drawing nearest
-// above (or, above 2 x, its 2 x drawing, which the painter enlarges), else
-// drawn from the SVG now.
+// build made one at that size, else interpolated from the build's drawing
+// nearest above (above 2 x, its 2 x drawing), else drawn from the SVG now.
 QPixmap art(const QString &name, QSize size);
 
 // The program's icon, from the same pictures.
