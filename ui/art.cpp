@@ -214,13 +214,38 @@ void release(const QString &name, QSize pixels)
 #endif
 }
 
+// A drawing of the build that a window shows where it lies in the program.
+struct Shown
+{
+    const uchar *bits;
+    QString name;
+    QSize pixels;
+};
+
+// The big ones among them, whose pages the program lets go of once they are
+// painted (artPainted): the title picture's, 1.1 MiB at 1 x and 4.4 MiB at
+// 2 x. Small ones share their pages with others and are not worth the
+// system call.
+std::vector<Shown> &bigShown()
+{
+    static std::vector<Shown> shown;
+    return shown;
+}
+
+constexpr qsizetype bigDrawing = 512 * 1024;
+
 // The picture at a density of ratio device pixels per pixel.
 QImage artImage(const QString &name, QSize size, qreal ratio)
 {
     const QSize pixels = size * ratio;
     QImage image = artDrawnAhead(name, pixels);
-    if (!image.isNull())
+    if (!image.isNull()) {
+        if (image.sizeInBytes() >= bigDrawing &&
+            image.constBits() ==
+                QResource(drawingPath(name, pixels)).data() + sizeof(RawPictureHeader))
+            bigShown().push_back({image.constBits(), name, pixels});
         return image;
+    }
     // The build draws every picture at 1 and 2 x, and the small ones at the
     // common fractional scales too; at other densities its drawing nearest
     // above is interpolated down, or its 2 x drawing up. (Handed over as it
@@ -354,6 +379,15 @@ QPixmap art(const QString &name, QSize size)
     // Not searched for transparent pixels either: the build marked the
     // opaque drawings opaque, and the search would read the rest at once.
     return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
+void artPainted(const QPixmap &picture)
+{
+    const uchar *bits = picture.toImage().constBits();
+    for (const Shown &shown : bigShown()) {
+        if (shown.bits == bits)
+            release(shown.name, shown.pixels);
+    }
 }
 
 QIcon artIcon(const QString &name)
