@@ -330,10 +330,14 @@ private:
 
 } // namespace
 
-// The drawings for fractional densities, a resource of their own in the
-// program (assets/CMakeLists.txt), named here for the linker to keep.
-static const int fractionalDrawings = [] {
-    Q_INIT_RESOURCE(art_drawn_fractional);
+// The small pictures' drawings, resources of their own in the program
+// (assets/CMakeLists.txt), named here for the linker to keep.
+static const int smallDrawings = [] {
+    Q_INIT_RESOURCE(art_drawn_1x);
+    Q_INIT_RESOURCE(art_drawn_2x);
+    Q_INIT_RESOURCE(art_drawn_1_25x);
+    Q_INIT_RESOURCE(art_drawn_1_5x);
+    Q_INIT_RESOURCE(art_drawn_1_75x);
     return 0;
 }();
 
