@@ -10,8 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -125,71 +123,54 @@ QImage resampled(const QImage &source, QSize pixels)
     const int rowBytes = source.width() * 4;
     const int width = pixels.width();
 
-    // Rows first to end: each source row pair interpolated down into row,
-    // then across. What the loops read is copied to locals, which the
-    // compiler then keeps in registers.
-    const auto interpolate = [&, rowBytes, width, fromLine, toLine, from, to](int first, int end) {
-        std::vector<std::uint8_t> buffer(rowBytes);
-        std::uint8_t *row = buffer.data();
-        const Tap *downTaps = down.data();
-        const Tap *acrossTaps = across.data();
-        const Words *weights = acrossWeights.data();
-        for (int y = first; y < end; ++y) {
-            const std::uint8_t *top = from + downTaps[y].first * fromLine;
-            const std::uint8_t *bottom = top + fromLine;
-            const std::uint16_t upper = downTaps[y].weight[0], lower = downTaps[y].weight[1];
-            int x = 0;
-            for (; x + 16 <= rowBytes; x += 16) {
-                Bytes a, b;
-                std::memcpy(&a, top + x, 16);
-                std::memcpy(&b, bottom + x, 16);
-                const Bytes mixed = narrow((low(a) * upper + low(b) * lower + 128) >> 8,
-                                           (high(a) * upper + high(b) * lower + 128) >> 8);
-                std::memcpy(row + x, &mixed, 16);
-            }
-            for (; x < rowBytes; ++x)
-                row[x] = std::uint8_t((top[x] * upper + bottom[x] * lower + 128) >> 8);
-
-            // Two output pixels at a time, each from its two source pixels,
-            // weighed, then added.
-            std::uint8_t *out = to + y * toLine;
-            const auto weighed = [&](int i) {
-                std::uint64_t pair;
-                std::memcpy(&pair, row + acrossTaps[i].first * 4, 8);
-                return low(Bytes(Pairs{pair, 0})) * weights[i];
-            };
-            int i = 0;
-            for (; i + 2 <= width; i += 2) {
-                const Words a = weighed(i), b = weighed(i + 1);
-                const Words sum =
-                    (__builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11) +
-                     __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15) + 128) >>
-                    8;
-                const Bytes two = narrow(sum, sum);
-                std::memcpy(out + i * 4, &two, 8);
-            }
-            if (i < width) {
-                const Words a = weighed(i);
-                const Words sum =
-                    (a + __builtin_shufflevector(a, a, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8;
-                const Bytes one = narrow(sum, sum);
-                std::memcpy(out + i * 4, &one, 4);
-            }
+    // Each source row pair interpolated down into row, then across. What the
+    // loops read lies in locals, which the compiler keeps in registers.
+    std::vector<std::uint8_t> buffer(rowBytes);
+    std::uint8_t *row = buffer.data();
+    const Tap *downTaps = down.data();
+    const Tap *acrossTaps = across.data();
+    const Words *weights = acrossWeights.data();
+    for (int y = 0; y < pixels.height(); ++y) {
+        const std::uint8_t *top = from + downTaps[y].first * fromLine;
+        const std::uint8_t *bottom = top + fromLine;
+        const std::uint16_t upper = downTaps[y].weight[0], lower = downTaps[y].weight[1];
+        int x = 0;
+        for (; x + 16 <= rowBytes; x += 16) {
+            Bytes a, b;
+            std::memcpy(&a, top + x, 16);
+            std::memcpy(&b, bottom + x, 16);
+            const Bytes mixed = narrow((low(a) * upper + low(b) * lower + 128) >> 8,
+                                       (high(a) * upper + high(b) * lower + 128) >> 8);
+            std::memcpy(row + x, &mixed, 16);
         }
-    };
+        for (; x < rowBytes; ++x)
+            row[x] = std::uint8_t((top[x] * upper + bottom[x] * lower + 128) >> 8);
 
-    // A big picture is shared with a second thread, where there is one.
-    const int half = pixels.height() / 2;
-    if (qint64(width) * pixels.height() >= 256 * 1024) {
-        try {
-            std::thread lower(interpolate, half, pixels.height());
-            interpolate(0, half);
-            lower.join();
-            return result;
-        } catch (const std::system_error &) {
+        // Two output pixels at a time, each from its two source pixels,
+        // weighed, then added.
+        std::uint8_t *out = to + y * toLine;
+        const auto weighed = [&](int i) {
+            std::uint64_t pair;
+            std::memcpy(&pair, row + acrossTaps[i].first * 4, 8);
+            return low(Bytes(Pairs{pair, 0})) * weights[i];
+        };
+        int i = 0;
+        for (; i + 2 <= width; i += 2) {
+            const Words a = weighed(i), b = weighed(i + 1);
+            const Words sum = (__builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11) +
+                               __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15) + 128) >>
+                              8;
+            const Bytes two = narrow(sum, sum);
+            std::memcpy(out + i * 4, &two, 8);
+        }
+        if (i < width) {
+            const Words a = weighed(i);
+            const Words sum =
+                (a + __builtin_shufflevector(a, a, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8;
+            const Bytes one = narrow(sum, sum);
+            std::memcpy(out + i * 4, &one, 4);
         }
     }
-    interpolate(0, pixels.height());
     return result;
 }
 
