@@ -32,7 +32,12 @@ step beside its wall time.
 
 Both run with a session bus of their own, as on a desktop.
 
-usage: bench/startup.py BUILD_DIR [--rounds N]
+With --scale, both run at each of the given scales (QT_SCALE_FACTOR, as a
+desktop's fractional scaling sets the device pixel ratio), on a screen that
+many times 1280 x 1024 pixels, and the ratios at every scale are summed up
+at the end.
+
+usage: bench/startup.py BUILD_DIR [--rounds N] [--scale S ...]
 """
 
 import argparse
@@ -154,11 +159,13 @@ def load_xlib():
     return xlib, damage
 
 
-def start_xvfb():
-    """A private X server; returns (process, display name)."""
+def start_xvfb(scale):
+    """A private X server, as big as a 1280 x 1024 desktop at that scale;
+    returns (process, display name)."""
     read_end, write_end = os.pipe()
+    screen = f"{round(1280 * scale)}x{round(1024 * scale)}x24"
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
         pass_fds=[write_end],
         stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL,
@@ -280,7 +287,8 @@ def resident_kib(pid):
 
 
 def program_environment(display):
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS=BUS[0])
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS=BUS[0],
+               QT_SCALE_FACTOR=SCALE[0])
     env.pop("WAYLAND_DISPLAY", None)
     return env
 
@@ -322,8 +330,9 @@ def run_once(binary, display, watcher, measure=True):
     return (mapped - start) * 1000.0, (drawn - start) * 1000.0, rss, idle
 
 
-# The session bus address the programs are given.
+# The session bus address and the scale factor the programs are given.
 BUS = [""]
+SCALE = ["1"]
 
 # The steps mindora_phases reports, in order, and what each covers.
 PHASES = [
@@ -386,27 +395,12 @@ def load_average():
         return " ".join(load.read().split()[:3])
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("build", help="build directory holding ui/mindora and bench/startup/mindora_floor")
-    parser.add_argument("--rounds", type=int, default=45,
-                        help=f"launches of each program (at least {MEASURED_ROUNDS})")
-    args = parser.parse_args()
-    if args.rounds < MEASURED_ROUNDS:
-        parser.error(f"at least {MEASURED_ROUNDS} rounds")
-
-    programs = {
-        "floor": os.path.join(args.build, "bench", "startup", "mindora_floor"),
-        "mindora": os.path.join(args.build, "ui", "mindora"),
-    }
-    phases = os.path.join(args.build, "bench", "startup", "mindora_phases")
-    for path in [*programs.values(), phases]:
-        if not os.access(path, os.X_OK):
-            sys.exit(f"missing {path}: build the targets mindora, mindora_floor and "
-                     "mindora_phases first")
-
+def measure(programs, phases, scale, rounds):
+    """Launches both programs in turns at one scale, then the instrumented
+    one; prints the figures and returns {row label: ratio}."""
+    SCALE[0] = scale
     load_before = load_average()
-    server, display = start_xvfb()
+    server, display = start_xvfb(float(scale))
     bus, BUS[0] = start_session_bus()
     try:
         watcher = MapWatcher(display)
@@ -414,7 +408,7 @@ def main():
         for path in programs.values():
             run_once(path, display, watcher)
         results = {name: [] for name in programs}
-        for round_number in range(args.rounds):
+        for round_number in range(rounds):
             # Alternate which goes first, so that neither always follows the other.
             order = list(programs.items())
             if round_number % 2:
@@ -435,7 +429,7 @@ def main():
     def median(name, index):
         return statistics.median(taken(name, index))
 
-    print(f"{args.rounds} launches of each on Xvfb {display}, alternating, medians; "
+    print(f"\nscale {scale}: {rounds} launches of each on Xvfb {display}, alternating, medians; "
           f"memory and idle CPU in the first {MEASURED_ROUNDS} "
           f"(settle {SETTLE_SECONDS:g} s, idle {IDLE_SECONDS:g} s, {os.sysconf('SC_CLK_TCK')} ticks/s)")
     print(f"load averages before: {load_before}, after: {load_average()} "
@@ -444,7 +438,9 @@ def main():
     # The window mapped is shown for the story; what the player waits for is
     # the first frame.
     rows = [("startup to map (ms)", 0, None), ("startup to first frame (ms)", 1, 1.10),
-            ("resident memory (KiB)", 2, 1.15), ("idle CPU (ticks / 2 s)", 3, 0)]
+            ("resident memory (KiB)", 2, memory_limit(float(scale))),
+            ("idle CPU (ticks / 2 s)", 3, 0)]
+    ratios = {}
     for label, index, limit in rows:
         floor, mindora = median("floor", index), median("mindora", index)
         if limit is None:
@@ -458,11 +454,55 @@ def main():
             ratio = f"{mindora / floor:.3f}"
             verdict = ": holds" if mindora <= limit * floor else ": misses"
             target = f"<= {limit:.2f} x floor"
+        ratios[label] = ratio
         print(f"{label:28}{floor:>10.1f}{mindora:>10.1f}{ratio:>8}  {target}{verdict}")
     for name in programs:
         frames = sorted(r[1] for r in results[name])
         print(f"{name} first frame ms, sorted: " + " ".join(f"{t:.1f}" for t in frames))
     print_phases(steps, drawn, complete)
+    return ratios
+
+
+def memory_limit(scale):
+    """Resident memory allowed beside the floor: at 3 x and above a single
+    picture holds nine times the pixels it holds at 1 x."""
+    return 1.25 if scale >= 3 else 1.15
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build", help="build directory holding ui/mindora and bench/startup/mindora_floor")
+    parser.add_argument("--rounds", type=int, default=45,
+                        help=f"launches of each program (at least {MEASURED_ROUNDS})")
+    parser.add_argument("--scale", nargs="+", default=["1"], metavar="S",
+                        help="scale factors to run both programs at, one after another (default 1)")
+    args = parser.parse_args()
+    if args.rounds < MEASURED_ROUNDS:
+        parser.error(f"at least {MEASURED_ROUNDS} rounds")
+    for scale in args.scale:
+        try:
+            if float(scale) <= 0:
+                raise ValueError
+        except ValueError:
+            parser.error(f"not a scale: {scale}")
+
+    programs = {
+        "floor": os.path.join(args.build, "bench", "startup", "mindora_floor"),
+        "mindora": os.path.join(args.build, "ui", "mindora"),
+    }
+    phases = os.path.join(args.build, "bench", "startup", "mindora_phases")
+    for path in [*programs.values(), phases]:
+        if not os.access(path, os.X_OK):
+            sys.exit(f"missing {path}: build the targets mindora, mindora_floor and "
+                     "mindora_phases first")
+
+    summary = {scale: measure(programs, phases, scale, args.rounds) for scale in args.scale}
+    if len(summary) > 1:
+        labels = ["startup to first frame (ms)", "resident memory (KiB)"]
+        print("\nratios to the floor at each scale:")
+        print(f"  {'scale':>6}{'first frame':>14}{'memory':>10}")
+        for scale, ratios in summary.items():
+            print(f"  {scale:>6}{ratios[labels[0]]:>14}{ratios[labels[1]]:>10}")
 
 
 if __name__ == "__main__":

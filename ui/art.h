@@ -8,8 +8,15 @@
 
 // One of our pictures (":/art/<name>.svg") at a size in device-independent
 // pixels, sharp on high-density screens: the build's drawing of it where the
-// build made one at that size, else drawn from the SVG now.
+// build made one at that size, else interpolated from the build's drawing
+// nearest above (above 2 x, its 2 x drawing), else drawn from the SVG now.
 QPixmap art(const QString &name, QSize size);
+
+// Tells that a control has painted a picture from art(). Where it shows a big
+// drawing of the build where it lies in the program, the drawing's pages need
+// not stay in memory until the next paint reads them again: the window
+// keeps what was painted.
+void artPainted(const QPixmap &picture);
 
 // The program's icon, from the same pictures.
 QIcon artIcon(const QString &name);

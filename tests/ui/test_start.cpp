@@ -146,7 +146,7 @@ void Start::otherDensitiesDrawTheSvgs_data()
     QTest::addColumn<QSize>("pixels");
 
     QTest::newRow("title at 1.5") << QStringLiteral("naslov") << QSize(998, 639);
-    QTest::newRow("tile at 1.5") << QStringLiteral("tobrik") << QSize(68, 68);
+    QTest::newRow("tile at 3") << QStringLiteral("tobrik") << QSize(135, 135);
     QTest::newRow("ball at 3") << QStringLiteral("tacno") << QSize(114, 120);
     QTest::newRow("icon at 1.5") << QStringLiteral("mindora") << QSize(24, 24);
 }

@@ -1,0 +1,185 @@
+// Pictures on screens of fractional density (QT_SCALE_FACTOR=1.25, 1.5 and
+// 1.75): every window's pictures stay as sharp as the SVG drawn at their size
+// in device pixels, are shown without being scaled again, and the start
+// draws nothing from an SVG.
+
+#include "Unit1.h"
+#include "Unit3.h"
+#include "application.h"
+#include "art.h"
+#include "picture.h"
+#include "render.h"
+#include "window_test.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Peak signal-to-noise ratio of a picture against the expected one, in dB,
+// over their premultiplied channels (alpha left out where both are opaque,
+// since it would add only agreeing samples).
+double psnr(const QImage &picture, const QImage &expected)
+{
+    const QImage a = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.size() != b.size())
+        return 0;
+    double squares = 0;
+    qint64 samples = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int channels[][2] = {{qRed(p[x]), qRed(q[x])},
+                                       {qGreen(p[x]), qGreen(q[x])},
+                                       {qBlue(p[x]), qBlue(q[x])},
+                                       {qAlpha(p[x]), qAlpha(q[x])}};
+            const bool opaque = qAlpha(p[x]) == 255 && qAlpha(q[x]) == 255;
+            for (int c = 0; c < (opaque ? 3 : 4); ++c) {
+                const double d = channels[c][0] - channels[c][1];
+                squares += d * d;
+                ++samples;
+            }
+        }
+    }
+    if (squares == 0)
+        return INFINITY;
+    return 10 * std::log10(255.0 * 255.0 * double(samples) / squares);
+}
+
+// Whether a shared library whose file name starts so is loaded.
+bool loaded(const QByteArray &library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains('/' + library);
+}
+
+} // namespace
+
+class Scales : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void startDrawsNoSvg();
+    void picturesAreSharp_data();
+    void picturesAreSharp();
+    void titleIsShownAsDrawn();
+    void iconIsTheBuildsDrawings_data();
+    void iconIsTheBuildsDrawings();
+
+private:
+    std::optional<Forms> forms_;
+};
+
+void Scales::initTestCase()
+{
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QVERIFY2(ratio != std::round(ratio), "run at a fractional QT_SCALE_FACTOR");
+    // The SVG plugins would be Qt's only way to draw an SVG in the program.
+    QVERIFY(!loaded("libqsvg"));
+    forms_.emplace();
+    Mindora->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Mindora));
+}
+
+// The start window shown, its icon handed to the window system and the other
+// four windows built, and no SVG plugin was loaded for it.
+void Scales::startDrawsNoSvg()
+{
+    QVERIFY(FTobrik);
+    QVERIFY(!loaded("libqsvg"));
+}
+
+// Each window's pictures: the start window's title, the Tobrik window's
+// templates (question tile, empty tile, pegs) and palette.
+void Scales::picturesAreSharp_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+
+    const QString tobrik = QStringLiteral("FTobrik");
+    QTest::newRow("title") << QStringLiteral("Mindora") << QStringLiteral("Image1")
+                           << QStringLiteral("naslov") << QSize(665, 426);
+    // The templates bear their picture's name; the palette is "i" + name.
+    for (const char *name : {"pitanje", "prazno", "tacno", "delimicno"}) {
+        const QString picture = QString::fromLatin1(name);
+        const bool peg =
+            picture == QStringLiteral("tacno") || picture == QStringLiteral("delimicno");
+        QTest::newRow(name) << tobrik << picture << picture
+                            << (peg ? QSize(38, 40) : QSize(45, 45));
+    }
+    for (const char *name : {"tobrik", "tref", "pik", "herc", "karo", "zvezda"}) {
+        const QString picture = QString::fromLatin1(name);
+        QTest::newRow(name) << tobrik << u'i' + picture << picture << QSize(45, 45);
+    }
+}
+
+void Scales::picturesAreSharp()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+
+    const Form *form = window == QStringLiteral("Mindora") ? static_cast<Form *>(Mindora) : FTobrik;
+    const QPixmap shown = kontrola<PictureBox>(form, control)->pixmap();
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    // At the density and size the control paints it at: QLabel divides the
+    // size by the ratio and multiplies it back, rounding both times.
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.size(), size * ratio);
+    QCOMPARE((shown.size() / ratio) * ratio, shown.size());
+
+    const QImage svg = renderSvg(QStringLiteral(":/art/%1.svg").arg(picture), shown.size());
+    const double db = psnr(shown.toImage(), svg);
+    QVERIFY2(db >= 35, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 2)));
+}
+
+// What the window paints of the title picture is the picture itself, pixel
+// for pixel: it is not scaled again on the way.
+void Scales::titleIsShownAsDrawn()
+{
+    auto *image1 = kontrola<PictureBox>(Mindora, QStringLiteral("Image1"));
+    const QImage picture = image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(painted.copy(QRect(QPoint(), picture.size())), picture);
+}
+
+// Qt asks the window icon for the window system's sizes times the density:
+// it gets the build's drawings, the largest that fits, as drawn.
+void Scales::iconIsTheBuildsDrawings_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("drawn");
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    for (const int side : {16, 32, 64, 128}) {
+        const int asked = qRound(side * ratio);
+        QTest::newRow(qPrintable(QString::number(asked))) << asked << side;
+    }
+}
+
+void Scales::iconIsTheBuildsDrawings()
+{
+    QFETCH(int, side);
+    QFETCH(int, drawn);
+
+    const QPixmap icon = artIcon(QStringLiteral("mindora")).pixmap(QSize(side, side), 1.0);
+    QCOMPARE(icon.size(), QSize(drawn, drawn));
+    const QImage drawing = artDrawnAhead(QStringLiteral("mindora"), icon.size());
+    QVERIFY(!drawing.isNull());
+    QCOMPARE(icon.toImage().constBits(), drawing.constBits());
+}
+
+QTEST_MAIN(Scales)
+#include "test_scales.moc"
