@@ -5,8 +5,8 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
-#include "application.h"
 #include "art.h"
+#include "forms.h"
 #include "picture.h"
 #include "render.h"
 #include "window_test.h"
