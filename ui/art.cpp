@@ -314,9 +314,12 @@ private:
 
 } // namespace
 
-// The small pictures' drawings, resources of their own in the program
-// (assets/CMakeLists.txt), named here for the linker to keep.
-static const int smallDrawings = [] {
+// Our pictures (the SVGs, and the build's drawings: the title's, and the small
+// ones at each density) are resources of a static library, named here for the
+// linker to keep, and registered before anything asks for a picture.
+static const int pictures = [] {
+    Q_INIT_RESOURCE(art);
+    Q_INIT_RESOURCE(art_drawn);
     Q_INIT_RESOURCE(art_drawn_1x);
     Q_INIT_RESOURCE(art_drawn_2x);
     Q_INIT_RESOURCE(art_drawn_1_25x);

@@ -69,9 +69,6 @@ private:
 Forms::Forms(Others others)
 {
     live = this;
-    // The artwork lives in a static library; name it so the linker keeps it.
-    Q_INIT_RESOURCE(art);
-    Q_INIT_RESOURCE(art_drawn);
     // The application name, not a display name: Qt would append a display
     // name to every window title.
     QApplication::setApplicationName(QStringLiteral("Mindora"));

@@ -78,7 +78,6 @@ class Start : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
 
     void drawingsAreTheSvgs_data();
@@ -97,12 +96,6 @@ private:
     std::optional<Forms> forms_;
     std::unique_ptr<Forms> started_;
 };
-
-void Start::initTestCase()
-{
-    Q_INIT_RESOURCE(art);
-    Q_INIT_RESOURCE(art_drawn);
-}
 
 void Start::cleanup()
 {
