@@ -48,5 +48,4 @@ void Announcer::announce(const QString &text)
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #endif
-    emit announced(text);
 }

@@ -10,8 +10,8 @@ class Notice;
 
 // Says a text through the screen reader, once, and changes nothing on screen:
 // what a sighted player sees happen (a clue turning over, a symbol landing in
-// its cell, a check's pegs) is told to a blind player in words. Every window
-// has one, hidden; the screen reader reads it wherever the focus is.
+// its cell, a check's pegs) is told to a blind player in words. A window that
+// speaks has one, hidden; the screen reader reads it wherever the focus is.
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -20,10 +20,6 @@ public:
     explicit Announcer(QWidget *window);
 
     void announce(const QString &text);
-
-signals:
-    // Each text handed to the screen reader, in order.
-    void announced(const QString &text);
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 private:

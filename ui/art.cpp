@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QResource>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -224,10 +225,13 @@ QImage artImage(const QString &name, QSize size, qreal ratio)
     const QSize pixels = size * ratio;
     QImage image = artDrawnAhead(name, pixels);
     if (!image.isNull()) {
+        const uchar *bits = image.constBits();
+        std::vector<Shown> &shown = bigShown();
         if (image.sizeInBytes() >= bigDrawing &&
-            image.constBits() ==
-                QResource(drawingPath(name, pixels)).data() + sizeof(RawPictureHeader))
-            bigShown().push_back({image.constBits(), name, pixels});
+            bits == QResource(drawingPath(name, pixels)).data() + sizeof(RawPictureHeader) &&
+            std::none_of(shown.begin(), shown.end(),
+                         [bits](const Shown &drawing) { return drawing.bits == bits; }))
+            shown.push_back({bits, name, pixels});
         return image;
     }
     // The build draws every picture at 1 and 2 x, and the small ones at the

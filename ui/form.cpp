@@ -79,7 +79,6 @@ Form::Form(const QString &title, QSize clientSize, const QColor &background)
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(tahoma(11));
-    announcer_ = new Announcer(this);
 }
 
 void Form::setVisible(bool visible)
@@ -106,7 +105,10 @@ void Form::switchTo(QWidget *target)
 
 void Form::announce(const QString &text)
 {
+    if (!announcer_)
+        announcer_ = new Announcer(this);
     announcer_->announce(text);
+    emit announced(text);
 }
 
 QLabel *Form::addLabel(const QString &name, const QString &text, const QRect &geometry,

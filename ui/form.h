@@ -40,6 +40,10 @@ public:
     // The one way the windows switch: this window hides first, then the target shows.
     void switchTo(QWidget *target);
 
+signals:
+    // Each text handed to the screen reader, in order.
+    void announced(const QString &text);
+
 protected:
     // Runs each time the window becomes visible (not when it is restored
     // from the taskbar).
@@ -48,6 +52,8 @@ protected:
     virtual void FormClose() {}
 
     // Tells the screen reader what an action did, without moving the focus.
+    // The announcer is made on the first announcement: the windows that never
+    // speak, the start window among them, do without it.
     void announce(const QString &text);
 
     // Controls placed at fixed client-area positions, named by objectName.

@@ -5,7 +5,6 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "announce.h"
 #include "katalog.h"
 #include "picture.h"
 
@@ -304,13 +303,13 @@ bool prekoPocetnog()
 
 Najave::Najave(const QWidget *window)
 {
-    const auto *announcer = window->findChild<Announcer *>();
-    if (!announcer) {
+    const auto *form = qobject_cast<const Form *>(window);
+    if (!form) {
         neuspeh(window->objectName() + QStringLiteral(" has nothing to tell a screen reader with"));
         return;
     }
-    connection_ = QObject::connect(announcer, &Announcer::announced,
-                                   [this](const QString &text) { texts_ << text; });
+    connection_ =
+        QObject::connect(form, &Form::announced, [this](const QString &text) { texts_ << text; });
 }
 
 Najave::~Najave()
