@@ -8,8 +8,6 @@
 #include <QResource>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -24,155 +22,6 @@ namespace {
 QString drawingPath(const QString &name, QSize pixels)
 {
     return QStringLiteral(":/art/%1-%2x%3.px").arg(name).arg(pixels.width()).arg(pixels.height());
-}
-
-// Sixteen bytes, and eight 16-bit words, of whatever vector unit the
-// machine has (SSE2, NEON, ...).
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
-using Words = std::uint16_t __attribute__((vector_size(16)));
-using Pairs = std::uint64_t __attribute__((vector_size(16)));
-
-// The first eight bytes of a vector, widened to words.
-Words low(Bytes v)
-{
-    const Bytes zero{};
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    return Words(
-        __builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
-#else
-    return Words(
-        __builtin_shufflevector(zero, v, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
-#endif
-}
-
-// The last eight bytes of a vector, widened to words.
-Words high(Bytes v)
-{
-    const Bytes zero{};
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    return Words(__builtin_shufflevector(v, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14,
-                                         30, 15, 31));
-#else
-    return Words(__builtin_shufflevector(zero, v, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14,
-                                         30, 15, 31));
-#endif
-}
-
-// Words below 256, narrowed back to bytes: those of a, then those of b.
-Bytes narrow(Words a, Words b)
-{
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    return __builtin_shufflevector(Bytes(a), Bytes(b), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22,
-                                   24, 26, 28, 30);
-#else
-    return __builtin_shufflevector(Bytes(a), Bytes(b), 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23,
-                                   25, 27, 29, 31);
-#endif
-}
-
-// Where an output pixel samples its source along one axis: between the
-// source pixel first and the next, with weights out of 256.
-struct Tap
-{
-    int first;
-    std::uint16_t weight[2];
-};
-
-// Linear interpolation at the centres of the output pixels, which span the
-// source exactly.
-std::vector<Tap> taps(int from, int to)
-{
-    std::vector<Tap> result(to);
-    for (int i = 0; i < to; ++i) {
-        const double centre = (i + 0.5) * from / to - 0.5;
-        int first = int(std::floor(centre));
-        double next = centre - first;
-        if (first < 0) {
-            first = 0;
-            next = 0;
-        } else if (first > from - 2) {
-            first = from - 2;
-            next = 1;
-        }
-        const auto weight = std::uint16_t(std::lround(next * 256));
-        result[i] = {first, {std::uint16_t(256 - weight), weight}};
-    }
-    return result;
-}
-
-// A drawing of 32 bits per pixel (premultiplied, or opaque) at another size:
-// each output pixel interpolates the 2 x 2 source pixels around its centre.
-// From the build's 2 x drawing of the title picture to 1.25, 1.5 and 1.75 x
-// this keeps 44, 42 and 40 dB of PSNR against the SVG drawn at that size;
-// QImage's smooth scaling, no sharper, takes three times the instructions.
-QImage resampled(const QImage &source, QSize pixels)
-{
-    if (source.width() < 2 || source.height() < 2)
-        return source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const std::vector<Tap> across = taps(source.width(), pixels.width());
-    const std::vector<Tap> down = taps(source.height(), pixels.height());
-    std::vector<Words> acrossWeights(across.size());
-    for (std::size_t i = 0; i < across.size(); ++i) {
-        const std::uint16_t a = across[i].weight[0], b = across[i].weight[1];
-        acrossWeights[i] = Words{a, a, a, a, b, b, b, b};
-    }
-
-    QImage result(pixels, source.format());
-    const std::uint8_t *from = source.constBits();
-    std::uint8_t *to = result.bits();
-    const qsizetype fromLine = source.bytesPerLine(), toLine = result.bytesPerLine();
-    const int rowBytes = source.width() * 4;
-    const int width = pixels.width();
-
-    // Each source row pair interpolated down into row, then across. What the
-    // loops read lies in locals, which the compiler keeps in registers.
-    std::vector<std::uint8_t> buffer(rowBytes);
-    std::uint8_t *row = buffer.data();
-    const Tap *downTaps = down.data();
-    const Tap *acrossTaps = across.data();
-    const Words *weights = acrossWeights.data();
-    for (int y = 0; y < pixels.height(); ++y) {
-        const std::uint8_t *top = from + downTaps[y].first * fromLine;
-        const std::uint8_t *bottom = top + fromLine;
-        const std::uint16_t upper = downTaps[y].weight[0], lower = downTaps[y].weight[1];
-        int x = 0;
-        for (; x + 16 <= rowBytes; x += 16) {
-            Bytes a, b;
-            std::memcpy(&a, top + x, 16);
-            std::memcpy(&b, bottom + x, 16);
-            const Bytes mixed = narrow((low(a) * upper + low(b) * lower + 128) >> 8,
-                                       (high(a) * upper + high(b) * lower + 128) >> 8);
-            std::memcpy(row + x, &mixed, 16);
-        }
-        for (; x < rowBytes; ++x)
-            row[x] = std::uint8_t((top[x] * upper + bottom[x] * lower + 128) >> 8);
-
-        // Two output pixels at a time, each from its two source pixels,
-        // weighed, then added.
-        std::uint8_t *out = to + y * toLine;
-        const auto weighed = [&](int i) {
-            std::uint64_t pair;
-            std::memcpy(&pair, row + acrossTaps[i].first * 4, 8);
-            return low(Bytes(Pairs{pair, 0})) * weights[i];
-        };
-        int i = 0;
-        for (; i + 2 <= width; i += 2) {
-            const Words a = weighed(i), b = weighed(i + 1);
-            const Words sum = (__builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11) +
-                               __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15) + 128) >>
-                              8;
-            const Bytes two = narrow(sum, sum);
-            std::memcpy(out + i * 4, &two, 8);
-        }
-        if (i < width) {
-            const Words a = weighed(i);
-            const Words sum =
-                (a + __builtin_shufflevector(a, a, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8;
-            const Bytes one = narrow(sum, sum);
-            std::memcpy(out + i * 4, &one, 4);
-        }
-    }
-    return result;
 }
 
 // Lets go of the program's pages that hold a drawing of the build, once it
@@ -219,12 +68,19 @@ std::vector<Shown> &bigShown()
 
 constexpr qsizetype bigDrawing = 512 * 1024;
 
-// The picture at a density of ratio device pixels per pixel.
+// The picture for a density of ratio device pixels per pixel, carrying the
+// density it was drawn at: the build's drawing at this density; else the
+// build's drawing of the density nearest above (2 x above 2), which
+// PictureBox scales smoothly as it paints, so that no copy at this density
+// stays in memory (the title's would be 2.5 MiB at 1.5 x, 9.7 MiB at 3 x);
+// else the SVG drawn now.
 QImage artImage(const QString &name, QSize size, qreal ratio)
 {
-    const QSize pixels = size * ratio;
-    QImage image = artDrawnAhead(name, pixels);
-    if (!image.isNull()) {
+    for (const qreal density : {ratio, ratio < 1 ? 1.0 : 2.0}) {
+        const QSize pixels = size * density;
+        QImage image = artDrawnAhead(name, pixels);
+        if (image.isNull())
+            continue;
         const uchar *bits = image.constBits();
         std::vector<Shown> &shown = bigShown();
         if (image.sizeInBytes() >= bigDrawing &&
@@ -232,21 +88,11 @@ QImage artImage(const QString &name, QSize size, qreal ratio)
             std::none_of(shown.begin(), shown.end(),
                          [bits](const Shown &drawing) { return drawing.bits == bits; }))
             shown.push_back({bits, name, pixels});
+        image.setDevicePixelRatio(density);
         return image;
     }
-    // The build draws every picture at 1 and 2 x, and the small ones at the
-    // common fractional scales too; at other densities its drawing nearest
-    // above is interpolated down, or its 2 x drawing up. (Handed over as it
-    // is, QLabel would scale it itself, with QImage's smooth scaling, at
-    // every paint of a new size.)
-    const qreal drawn = ratio < 1 ? 1 : 2;
-    const QSize drawnPixels = size * drawn;
-    QImage drawing = artDrawnAhead(name, drawnPixels);
-    if (drawing.isNull())
-        return artDrawnNow(name, pixels);
-    image = resampled(drawing, pixels);
-    drawing = QImage();
-    release(name, drawnPixels);
+    QImage image = artDrawnNow(name, size * ratio);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
@@ -366,10 +212,9 @@ QImage artDrawnNow(const QString &name, QSize pixels)
 QPixmap art(const QString &name, QSize size)
 {
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    // The density is set on the image, which keeps sharing the build's bytes;
+    // set on the pixmap, it would copy them.
     QImage image = artImage(name, size, ratio);
-    // Set on the image, which keeps sharing the build's bytes; set on the
-    // pixmap, it would copy them.
-    image.setDevicePixelRatio(ratio);
     // Handed over, not copied: the title picture alone is over a megabyte.
     // Not searched for transparent pixels either: the build marked the
     // opaque drawings opaque, and the search would read the rest at once.

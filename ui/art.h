@@ -8,8 +8,9 @@
 
 // One of our pictures (":/art/<name>.svg") at a size in device-independent
 // pixels, sharp on high-density screens: the build's drawing of it where the
-// build made one at that size, else interpolated from the build's drawing
-// nearest above (above 2 x, its 2 x drawing), else drawn from the SVG now.
+// build made one at the screen's density; else the build's drawing at the
+// density nearest above (2 x above 2 x), carrying that density, for a
+// PictureBox to scale as it paints; else drawn from the SVG now.
 QPixmap art(const QString &name, QSize size);
 
 // Tells that a control has painted a picture from art(). Where it shows a big

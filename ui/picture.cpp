@@ -3,6 +3,7 @@
 #include "art.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 PictureBox::PictureBox(const QString &name, const QRect &geometry, QWidget *parent) : QLabel(parent)
 {
@@ -20,6 +21,19 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
-    artPainted(pixmap());
+    const QPixmap picture = pixmap();
+    const qreal ratio = devicePixelRatio();
+    if (picture.isNull() || picture.devicePixelRatio() == ratio) {
+        QLabel::paintEvent(event);
+    } else {
+        // A drawing of another density, where the build drew none at this
+        // one: scaled smoothly as it is painted, onto the whole device pixels
+        // the picture covers, so that no copy at this density is kept.
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize pixels = picture.deviceIndependentSize().toSize() * ratio;
+        painter.drawPixmap(QRectF(QPointF(), QSizeF(pixels) / ratio), picture,
+                           QRectF(picture.rect()));
+    }
+    artPainted(picture);
 }

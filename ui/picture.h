@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A picture control: shows its picture unscaled in its top-left corner, with
+// A picture control: shows its picture in its top-left corner (scaled only
+// where its drawing has another density than the screen), with
 // the window's background around it, and reports clicks.
 class PictureBox : public QLabel
 {

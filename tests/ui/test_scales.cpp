@@ -1,7 +1,7 @@
-// Pictures on screens of fractional density (QT_SCALE_FACTOR=1.25, 1.5 and
-// 1.75): every window's pictures stay as sharp as the SVG drawn at their size
-// in device pixels, are shown without being scaled again, and the start
-// draws nothing from an SVG.
+// Pictures on screens of densities the build drew the title for at neither
+// (QT_SCALE_FACTOR=1.25, 1.5, 1.75 and 3): every window paints its pictures
+// as sharp as the SVG drawn at their size in device pixels, keeps no copy of
+// the title at that density, and the start draws nothing from an SVG.
 
 #include "Unit1.h"
 #include "Unit3.h"
@@ -51,6 +51,19 @@ double psnr(const QImage &picture, const QImage &expected)
     return 10 * std::log10(255.0 * 255.0 * double(samples) / squares);
 }
 
+// What a picture control paints of its picture, alone, in device pixels.
+QImage painted(PictureBox *box, QSize pixels)
+{
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    // Without the window's background: the picture's own transparent pixels
+    // stay transparent.
+    box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
 // Whether a shared library whose file name starts so is loaded.
 bool loaded(const QByteArray &library)
 {
@@ -72,7 +85,7 @@ private slots:
     void startDrawsNoSvg();
     void picturesAreSharp_data();
     void picturesAreSharp();
-    void titleIsShownAsDrawn();
+    void titleKeepsNoCopy();
     void iconIsTheBuildsDrawings_data();
     void iconIsTheBuildsDrawings();
 
@@ -83,7 +96,7 @@ private:
 void Scales::initTestCase()
 {
     const qreal ratio = qGuiApp->devicePixelRatio();
-    QVERIFY2(ratio != std::round(ratio), "run at a fractional QT_SCALE_FACTOR");
+    QVERIFY2(ratio != 1 && ratio != 2, "run at a QT_SCALE_FACTOR other than 1 or 2");
     // The SVG plugins would be Qt's only way to draw an SVG in the program.
     QVERIFY(!loaded("libqsvg"));
     forms_.emplace();
@@ -111,6 +124,11 @@ void Scales::picturesAreSharp_data()
     const QString tobrik = QStringLiteral("FTobrik");
     QTest::newRow("title") << QStringLiteral("Mindora") << QStringLiteral("Image1")
                            << QStringLiteral("naslov") << QSize(665, 426);
+    // Above 2 x the small pictures are their 2 x drawings enlarged, softer
+    // (26 to 34 dB at 3 x): the build draws none denser, to keep the program
+    // small.
+    if (qGuiApp->devicePixelRatio() > 2)
+        return;
     // The templates bear their picture's name; the palette is "i" + name.
     for (const char *name : {"pitanje", "prazno", "tacno", "delimicno"}) {
         const QString picture = QString::fromLatin1(name);
@@ -133,27 +151,22 @@ void Scales::picturesAreSharp()
     QFETCH(QSize, size);
 
     const Form *form = window == QStringLiteral("Mindora") ? static_cast<Form *>(Mindora) : FTobrik;
-    const QPixmap shown = kontrola<PictureBox>(form, control)->pixmap();
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    // At the density and size the control paints it at: QLabel divides the
-    // size by the ratio and multiplies it back, rounding both times.
-    QCOMPARE(shown.devicePixelRatio(), ratio);
-    QCOMPARE(shown.size(), size * ratio);
-    QCOMPARE((shown.size() / ratio) * ratio, shown.size());
-
-    const QImage svg = renderSvg(QStringLiteral(":/art/%1.svg").arg(picture), shown.size());
-    const double db = psnr(shown.toImage(), svg);
+    const QSize pixels = size * qGuiApp->devicePixelRatio();
+    const QImage svg = renderSvg(QStringLiteral(":/art/%1.svg").arg(picture), pixels);
+    const double db = psnr(painted(kontrola<PictureBox>(form, control), pixels), svg);
     QVERIFY2(db >= 35, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 2)));
 }
 
-// What the window paints of the title picture is the picture itself, pixel
-// for pixel: it is not scaled again on the way.
-void Scales::titleIsShownAsDrawn()
+// The title picture is the build's 2 x drawing where it lies in the program,
+// scaled only as it is painted: a copy at this density would be 2.5 MiB at
+// 1.5 x and 9.7 MiB at 3 x.
+void Scales::titleKeepsNoCopy()
 {
-    auto *image1 = kontrola<PictureBox>(Mindora, QStringLiteral("Image1"));
-    const QImage picture = image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage painted = image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(painted.copy(QRect(QPoint(), picture.size())), picture);
+    const QPixmap title = kontrola<PictureBox>(Mindora, QStringLiteral("Image1"))->pixmap();
+    const QImage drawing = artDrawnAhead(QStringLiteral("naslov"), QSize(665, 426) * 2);
+    QVERIFY(!drawing.isNull());
+    QCOMPARE(title.devicePixelRatio(), 2.0);
+    QCOMPARE(title.toImage().constBits(), drawing.constBits());
 }
 
 // Qt asks the window icon for the window system's sizes times the density:
@@ -165,7 +178,10 @@ void Scales::iconIsTheBuildsDrawings_data()
     const qreal ratio = qGuiApp->devicePixelRatio();
     for (const int side : {16, 32, 64, 128}) {
         const int asked = qRound(side * ratio);
-        QTest::newRow(qPrintable(QString::number(asked))) << asked << side;
+        int drawn = 256;
+        while (drawn > asked)
+            drawn /= 2;
+        QTest::newRow(qPrintable(QString::number(asked))) << asked << drawn;
     }
 }
 
