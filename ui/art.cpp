@@ -72,7 +72,7 @@ constexpr qsizetype bigDrawing = 512 * 1024;
 // density it was drawn at: the build's drawing at this density; else the
 // build's drawing of the density nearest above (2 x above 2), which
 // PictureBox scales smoothly as it paints, so that no copy at this density
-// stays in memory (the title's would be 2.5 MiB at 1.5 x, 9.7 MiB at 3 x);
+// stays in memory (the title's would be 2.4 MiB at 1.5 x, 9.7 MiB at 3 x);
 // else the SVG drawn now.
 QImage artImage(const QString &name, QSize size, qreal ratio)
 {

@@ -158,7 +158,7 @@ void Scales::picturesAreSharp()
 }
 
 // The title picture is the build's 2 x drawing where it lies in the program,
-// scaled only as it is painted: a copy at this density would be 2.5 MiB at
+// scaled only as it is painted: a copy at this density would be 2.4 MiB at
 // 1.5 x and 9.7 MiB at 3 x.
 void Scales::titleKeepsNoCopy()
 {
