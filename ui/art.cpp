@@ -24,37 +24,33 @@ QString drawingPath(const QString &name, QSize pixels)
     return QStringLiteral(":/art/%1-%2x%3.px").arg(name).arg(pixels.width()).arg(pixels.height());
 }
 
+// A drawing of the build that a window shows where it lies in the program:
+// its pixels' bytes.
+struct Shown
+{
+    const uchar *bits;
+    qsizetype size;
+};
+
 // Lets go of the program's pages that hold a drawing of the build, once it
 // has served: they are read-only, so the system reads them back from the
 // program's file, unchanged, if they are needed again, and until then they
 // do not count in the program's memory. The title picture's 2 x drawing is
 // 4.4 MiB.
-void release(const QString &name, QSize pixels)
+void release(const Shown &drawing)
 {
 #ifdef __linux__
-    const QResource resource(drawingPath(name, pixels));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return;
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const auto start = quintptr(resource.data());
+    const auto start = quintptr(drawing.bits);
     // Only the pages wholly inside the drawing.
     const quintptr begin = (start + page - 1) / page * page;
-    const quintptr end = (start + quintptr(resource.size())) / page * page;
+    const quintptr end = (start + quintptr(drawing.size)) / page * page;
     if (end > begin)
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
 #else
-    Q_UNUSED(name);
-    Q_UNUSED(pixels);
+    Q_UNUSED(drawing);
 #endif
 }
-
-// A drawing of the build that a window shows where it lies in the program.
-struct Shown
-{
-    const uchar *bits;
-    QString name;
-    QSize pixels;
-};
 
 // The big ones among them, whose pages the program lets go of once they are
 // painted (artPainted): the title picture's, 1.1 MiB at 1 x and 4.4 MiB at
@@ -83,11 +79,12 @@ QImage artImage(const QString &name, QSize size, qreal ratio)
             continue;
         const uchar *bits = image.constBits();
         std::vector<Shown> &shown = bigShown();
+        // Only the build's own bytes: a copy is the program's memory to keep.
         if (image.sizeInBytes() >= bigDrawing &&
             bits == QResource(drawingPath(name, pixels)).data() + sizeof(RawPictureHeader) &&
             std::none_of(shown.begin(), shown.end(),
                          [bits](const Shown &drawing) { return drawing.bits == bits; }))
-            shown.push_back({bits, name, pixels});
+            shown.push_back({bits, image.sizeInBytes()});
         image.setDevicePixelRatio(density);
         return image;
     }
@@ -226,7 +223,7 @@ void artPainted(const QPixmap &picture)
     const uchar *bits = picture.toImage().constBits();
     for (const Shown &shown : bigShown()) {
         if (shown.bits == bits)
-            release(shown.name, shown.pixels);
+            release(shown);
     }
 }
 
