@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Startup time, resident memory and idle CPU of mindora beside the floor.
+"""Startup time, memory and idle CPU of mindora beside two others.
 
 The floor is the least Qt Widgets program that puts up a window of the
-start window's size. Both run on a private Xvfb, launched in turns; all
-figures are taken from outside the programs:
+start window's size. The plain program (bench/startup/plain_start.cpp)
+puts up the start window itself, the same controls, captions, fonts,
+sizes and colours, written the plain way, with its title picture made in
+memory: what the start window costs any Qt program, and so what mindora's
+first frame is held against. All three run on a private Xvfb, launched in
+turns; all figures are taken from outside the programs:
 
 - startup: from just before the launch until the X server reports the
   first top-level window mapped. The driver listens on the root window
@@ -13,8 +17,12 @@ figures are taken from outside the programs:
 - first frame: until the first drawing into that window, reported by the
   X DAMAGE extension on every top-level window from its creation on: a
   window that is mapped first and drawn later does not look faster here.
-- memory: VmRSS from /proc/PID/status once the window is up and a settle
-  time has passed (the first paint done).
+- memory: from /proc/PID/smaps_rollup once the window is up and a settle
+  time has passed (the first paint done): anonymous memory, which is what
+  the program costs the machine, and beside it the resident set (RSS),
+  which also counts the clean pages of the program's own file, read from
+  the page cache and dropped at no cost, and PSS, which shares those
+  pages among the processes that map them.
 - idle CPU: utime + stime from /proc/PID/stat, in clock ticks, over two
   seconds with no input.
 
@@ -30,9 +38,9 @@ Timing on a machine that other programs keep busy measures them too: the
 load averages are printed before and after, and the processor time of each
 step beside its wall time.
 
-Both run with a session bus of their own, as on a desktop.
+All run with a session bus of their own, as on a desktop.
 
-With --scale, both run at each of the given scales (QT_SCALE_FACTOR, as a
+With --scale, all three run at each of the given scales (QT_SCALE_FACTOR, as a
 desktop's fractional scaling sets the device pixel ratio), on a screen that
 many times 1280 x 1024 pixels, and the ratios at every scale are summed up
 at the end.
@@ -44,7 +52,9 @@ import argparse
 import contextlib
 import ctypes
 import ctypes.util
+import itertools
 import os
+import random
 import select
 import signal
 import statistics
@@ -278,12 +288,22 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])  # utime, stime
 
 
-def resident_kib(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    raise RuntimeError("no VmRSS")
+# The lines of /proc/PID/smaps_rollup that are reported, in KiB.
+MEMORY_FIELDS = ("Anonymous", "Rss", "Pss")
+
+
+def memory_kib(pid):
+    """{field: KiB} of MEMORY_FIELDS."""
+    found = {}
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        for line in rollup:
+            field, _, rest = line.partition(":")
+            if field in MEMORY_FIELDS:
+                found[field] = int(rest.split()[0])
+    if len(found) != len(MEMORY_FIELDS):
+        raise RuntimeError(f"smaps_rollup of {pid} lacks " +
+                           ", ".join(f for f in MEMORY_FIELDS if f not in found))
+    return found
 
 
 def program_environment(display):
@@ -313,21 +333,23 @@ def launched(binary, display, watcher, stdout=subprocess.DEVNULL):
 
 
 def run_once(binary, display, watcher, measure=True):
-    """(startup ms, first frame ms, resident KiB, idle CPU ticks) of one
-    launch; without measure, the program is ended as soon as its window is
-    drawn, and memory and idle CPU are None."""
-    rss = idle = None
+    """(startup ms, first frame ms, anonymous KiB, RSS KiB, PSS KiB, idle CPU
+    ticks) of one launch; without measure, the program is ended as soon as
+    its window is drawn, and memory and idle CPU are None."""
+    memory = dict.fromkeys(MEMORY_FIELDS)
+    idle = None
     with launched(binary, display, watcher) as (program, start, mapped, drawn):
         if measure:
             time.sleep(SETTLE_SECONDS)
-            rss = resident_kib(program.pid)
+            memory = memory_kib(program.pid)
             before = cpu_ticks(program.pid)
             time.sleep(IDLE_SECONDS)
             idle = cpu_ticks(program.pid) - before
             if program.poll() is not None:
                 sys.exit(f"{binary}: ended on its own")
     time.sleep(PAUSE_SECONDS)
-    return (mapped - start) * 1000.0, (drawn - start) * 1000.0, rss, idle
+    return ((mapped - start) * 1000.0, (drawn - start) * 1000.0,
+            *(memory[field] for field in MEMORY_FIELDS), idle)
 
 
 # The session bus address and the scale factor the programs are given.
@@ -395,9 +417,42 @@ def load_average():
         return " ".join(load.read().split()[:3])
 
 
+# The timed and measured figures of a launch, in run_once's order: the label,
+# the program held against for a target, and the target as a ratio of mindora
+# to that program (0: zero in every launch; None: shown, not judged). The
+# window mapped is shown for the story; what the player waits for is the
+# first frame.
+def rows(scale):
+    return [
+        ("startup to map (ms)", None, None),
+        ("startup to first frame (ms)", "plain", FIRST_FRAME_LIMIT),
+        ("anonymous memory (KiB)", "floor", memory_limit(float(scale))),
+        ("RSS (KiB)", None, None),
+        ("PSS (KiB)", None, None),
+        ("idle CPU (ticks / 2 s)", None, 0),
+    ]
+
+
+FIRST_FRAME_LIMIT = 1.05
+# Resamplings of the launches for the first frame's ratio's interval.
+RESAMPLES = 2000
+
+
+def resampled_interval(numerators, denominators):
+    """The 95 % interval of the ratio of the medians, by resampling both sets
+    of launches (bootstrap): how far the machine's noise alone moves it."""
+    pick = random.Random(0)
+    ratios = sorted(
+        statistics.median(pick.choices(numerators, k=len(numerators)))
+        / statistics.median(pick.choices(denominators, k=len(denominators)))
+        for _ in range(RESAMPLES))
+    return ratios[int(RESAMPLES * 0.025)], ratios[int(RESAMPLES * 0.975) - 1]
+
+
 def measure(programs, phases, scale, rounds):
-    """Launches both programs in turns at one scale, then the instrumented
-    one; prints the figures and returns {row label: ratio}."""
+    """Launches the programs in turns at one scale, then the instrumented
+    one; prints the figures and returns {row label: (ratio to the floor,
+    ratio to the plain program)}."""
     SCALE[0] = scale
     load_before = load_average()
     server, display = start_xvfb(float(scale))
@@ -408,12 +463,11 @@ def measure(programs, phases, scale, rounds):
         for path in programs.values():
             run_once(path, display, watcher)
         results = {name: [] for name in programs}
+        # Every order in turn, so that each program goes first, second and
+        # last as often as the others, after each of them.
+        orders = list(itertools.permutations(programs.items()))
         for round_number in range(rounds):
-            # Alternate which goes first, so that neither always follows the other.
-            order = list(programs.items())
-            if round_number % 2:
-                order.reverse()
-            for name, path in order:
+            for name, path in orders[round_number % len(orders)]:
                 results[name].append(run_once(path, display, watcher,
                                               round_number < MEASURED_ROUNDS))
         steps, drawn, complete = run_phases(phases, display, watcher)
@@ -429,33 +483,31 @@ def measure(programs, phases, scale, rounds):
     def median(name, index):
         return statistics.median(taken(name, index))
 
-    print(f"\nscale {scale}: {rounds} launches of each on Xvfb {display}, alternating, medians; "
+    print(f"\nscale {scale}: {rounds} launches of each on Xvfb {display}, in turns, medians; "
           f"memory and idle CPU in the first {MEASURED_ROUNDS} "
           f"(settle {SETTLE_SECONDS:g} s, idle {IDLE_SECONDS:g} s, {os.sysconf('SC_CLK_TCK')} ticks/s)")
     print(f"load averages before: {load_before}, after: {load_average()} "
           f"({os.cpu_count()} processors)")
-    print(f"{'':28}{'floor':>10}{'mindora':>10}{'ratio':>8}  target")
-    # The window mapped is shown for the story; what the player waits for is
-    # the first frame.
-    rows = [("startup to map (ms)", 0, None), ("startup to first frame (ms)", 1, 1.10),
-            ("resident memory (KiB)", 2, memory_limit(float(scale))),
-            ("idle CPU (ticks / 2 s)", 3, 0)]
+    print(f"{'':28}{'floor':>10}{'plain':>10}{'mindora':>10}{'/floor':>8}{'/plain':>8}  target")
     ratios = {}
-    for label, index, limit in rows:
-        floor, mindora = median("floor", index), median("mindora", index)
-        if limit is None:
-            ratio = f"{mindora / floor:.3f}"
-            target = verdict = ""
-        elif limit == 0:
-            ratio = "-"
-            verdict = ": holds" if max(taken("mindora", index)) == 0 else ": misses"
+    for index, (label, against, limit) in enumerate(rows(scale)):
+        floor, plain, mindora = (median(name, index) for name in ("floor", "plain", "mindora"))
+        if limit == 0:
+            to_floor = to_plain = "-"
             target = "zero in every launch"
+            verdict = ": holds" if max(taken("mindora", index)) == 0 else ": misses"
         else:
-            ratio = f"{mindora / floor:.3f}"
-            verdict = ": holds" if mindora <= limit * floor else ": misses"
-            target = f"<= {limit:.2f} x floor"
-        ratios[label] = ratio
-        print(f"{label:28}{floor:>10.1f}{mindora:>10.1f}{ratio:>8}  {target}{verdict}")
+            to_floor, to_plain = f"{mindora / floor:.3f}", f"{mindora / plain:.3f}"
+            target = verdict = ""
+            if limit is not None:
+                other = median(against, index)
+                target = f"<= {limit:.2f} x {against}"
+                verdict = ": holds" if mindora <= limit * other else ": misses"
+        ratios[label] = (to_floor, to_plain)
+        print(f"{label:28}{floor:>10.1f}{plain:>10.1f}{mindora:>10.1f}{to_floor:>8}{to_plain:>8}"
+              f"  {target}{verdict}")
+    low, high = resampled_interval(taken("mindora", 1), taken("plain", 1))
+    print(f"first frame, mindora / plain, 95 % of resamplings: {low:.3f} to {high:.3f}")
     for name in programs:
         frames = sorted(r[1] for r in results[name])
         print(f"{name} first frame ms, sorted: " + " ".join(f"{t:.1f}" for t in frames))
@@ -464,18 +516,19 @@ def measure(programs, phases, scale, rounds):
 
 
 def memory_limit(scale):
-    """Resident memory allowed beside the floor: at 3 x and above a single
+    """Anonymous memory allowed beside the floor: at 3 x and above a single
     picture holds nine times the pixels it holds at 1 x."""
     return 1.25 if scale >= 3 else 1.15
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("build", help="build directory holding ui/mindora and bench/startup/mindora_floor")
+    parser.add_argument("build", help="build directory holding ui/mindora and "
+                        "bench/startup/mindora_floor, mindora_plain and mindora_phases")
     parser.add_argument("--rounds", type=int, default=45,
                         help=f"launches of each program (at least {MEASURED_ROUNDS})")
     parser.add_argument("--scale", nargs="+", default=["1"], metavar="S",
-                        help="scale factors to run both programs at, one after another (default 1)")
+                        help="scale factors to run the programs at, one after another (default 1)")
     args = parser.parse_args()
     if args.rounds < MEASURED_ROUNDS:
         parser.error(f"at least {MEASURED_ROUNDS} rounds")
@@ -488,21 +541,24 @@ def main():
 
     programs = {
         "floor": os.path.join(args.build, "bench", "startup", "mindora_floor"),
+        "plain": os.path.join(args.build, "bench", "startup", "mindora_plain"),
         "mindora": os.path.join(args.build, "ui", "mindora"),
     }
     phases = os.path.join(args.build, "bench", "startup", "mindora_phases")
     for path in [*programs.values(), phases]:
         if not os.access(path, os.X_OK):
-            sys.exit(f"missing {path}: build the targets mindora, mindora_floor and "
-                     "mindora_phases first")
+            sys.exit(f"missing {path}: build the targets mindora, mindora_floor, "
+                     "mindora_plain and mindora_phases first")
 
     summary = {scale: measure(programs, phases, scale, args.rounds) for scale in args.scale}
     if len(summary) > 1:
-        labels = ["startup to first frame (ms)", "resident memory (KiB)"]
-        print("\nratios to the floor at each scale:")
-        print(f"  {'scale':>6}{'first frame':>14}{'memory':>10}")
+        frame, memory = "startup to first frame (ms)", "anonymous memory (KiB)"
+        print("\nmindora's ratios to the floor and to the plain program at each scale:")
+        print(f"  {'':6}{'first frame':>16}{'anonymous memory':>20}")
+        print(f"  {'scale':>6}{'/floor':>8}{'/plain':>8}{'/floor':>10}{'/plain':>10}")
         for scale, ratios in summary.items():
-            print(f"  {scale:>6}{ratios[labels[0]]:>14}{ratios[labels[1]]:>10}")
+            print(f"  {scale:>6}{ratios[frame][0]:>8}{ratios[frame][1]:>8}"
+                  f"{ratios[memory][0]:>10}{ratios[memory][1]:>10}")
 
 
 if __name__ == "__main__":
