@@ -74,6 +74,10 @@ IDLE_SECONDS = 2.0
 PAUSE_SECONDS = 0.3
 MEASURED_ROUNDS = 15
 MAP_TIMEOUT_SECONDS = 20.0
+# mindora's first frame beside the plain program's, at most.
+FIRST_FRAME_LIMIT = 1.05
+# Resamplings of the launches for the first frame's ratio's interval.
+RESAMPLES = 2000
 
 
 class XMapEvent(ctypes.Structure):
@@ -431,11 +435,6 @@ def rows(scale):
         ("PSS (KiB)", None, None),
         ("idle CPU (ticks / 2 s)", None, 0),
     ]
-
-
-FIRST_FRAME_LIMIT = 1.05
-# Resamplings of the launches for the first frame's ratio's interval.
-RESAMPLES = 2000
 
 
 def resampled_interval(numerators, denominators):
