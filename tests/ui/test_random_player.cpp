@@ -865,8 +865,8 @@ QString RandomPlayer::tobrikMove()
         return clickOn(t.cells[current][dice_.below(4)], QStringLiteral("clear a cell"));
     // Now and then a row that finds the combination, so that rounds are won.
     if (current < 6 && g.pegs[current] == QStringLiteral("????") &&
-        std::all_of(g.symbols[current].begin(), g.symbols[current].end(),
-                    [](int s) { return s == 0; }) &&
+        std::all_of(
+            g.symbols[current].begin(), g.symbols[current].end(), [](int s) { return s == 0; }) &&
         dice_.percent(3)) {
         QStringList picks;
         for (const QChar s : kombinacija()) {
