@@ -21,10 +21,10 @@ cache=${MINDORA_ROOT_CACHE:-/var/cache/mindora}
 # The first Debian archive of the host's apt sources, deb822 or one-line.
 mirror=$(
     {
-        awk '/^URIs:/ { print $2 }' /etc/apt/sources.list.d/*.sources 2>/dev/null
+        awk '/^URIs:/ { print $2 }' /etc/apt/sources.list.d/*.sources
         awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/) { print $i; break } }' \
-            /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
-    } | grep -v -e security -e '^$' | head -n 1
+            /etc/apt/sources.list /etc/apt/sources.list.d/*.list
+    } 2>/dev/null | grep -v -e security -e '^$' | head -n 1 || true
 )
 [ -n "$mirror" ] || {
     echo "in-release: no Debian mirror in the host's apt sources" >&2
@@ -36,7 +36,7 @@ mkdir -p "$cache"
 if [ -z "$(find "$base" -mtime -1 2>/dev/null)" ]; then
     echo "in-release: making a $release base system from $mirror"
     # A terminal-less standard input would be read as a list of sources.
-    mmdebstrap --quiet --variant=apt --include=ca-certificates,git,sudo,procps \
+    mmdebstrap --quiet --format=tar --variant=apt --include=ca-certificates,git,sudo,procps \
         "$release" "$base.new" "$mirror" </dev/null
     mv "$base.new" "$base"
 fi
