@@ -23,8 +23,6 @@ namespace {
 constexpr std::array<const char *, brojSimbola> simboli{"tobrik", "tref", "pik",
                                                         "herc",   "karo", "zvezda"};
 
-constexpr QSize plocica{45, 45};
-constexpr QSize kuglica{38, 40};
 constexpr int polje = 49;
 // Rows of the grid and of the pegs; the check button travels by the same step.
 constexpr int korakReda = 64;
@@ -72,10 +70,10 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
         picture->hide();
         return picture;
     };
-    pitanje_ = predlozak("pitanje", 232, plocica, QStringLiteral("nepoznato"));
-    tacno_ = predlozak("tacno", 296, kuglica, QStringLiteral("tačno"));
-    delimicno_ = predlozak("delimicno", 360, kuglica, QStringLiteral("delimično"));
-    prazno_ = predlozak("prazno", 424, plocica, QStringLiteral("prazno"));
+    pitanje_ = predlozak("pitanje", 232, artSize::plocica, QStringLiteral("nepoznato"));
+    tacno_ = predlozak("tacno", 296, artSize::kuglica, QStringLiteral("tačno"));
+    delimicno_ = predlozak("delimicno", 360, artSize::kuglica, QStringLiteral("delimično"));
+    prazno_ = predlozak("prazno", 424, artSize::plocica, QStringLiteral("prazno"));
 
     for (int red = 1; red <= brojRedova; ++red) {
         const int top = 104 + korakReda * (red - 1);
@@ -110,7 +108,7 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
         const QString name = QString::fromLatin1(simboli[n - 1]);
         auto *tile =
             new PictureBox(QLatin1Char('i') + name, {392 + 48 * (n - 1), 528, polje, polje}, this);
-        tile->setPixmap(art(name, plocica));
+        tile->setPixmap(art(name, artSize::plocica));
         tile->setAccessibleName(name);
         tile->setAccessibleDescription(QStringLiteral("taster %1").arg(n));
         tile->setToolTip(QStringLiteral("%1 (%2)").arg(name).arg(n));

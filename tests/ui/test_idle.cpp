@@ -183,10 +183,10 @@ void Idle::nothingRunsWhileThePlayerWaits()
     QCOMPARE(log.blinks > 0, caret);
     qApp->removeEventFilter(&log);
 
-    // Qt's raster engine fills large areas on Qt's global thread pool (a
-    // picture drawn from its SVG, at a density the build drew none for, is
-    // drawn that way), whose idle workers stay for half a minute; emptied,
-    // the pool leaves only threads that someone else keeps.
+    // Qt's raster engine fills large areas on Qt's global thread pool (the
+    // title picture, scaled as it is painted at a density the build drew
+    // none for, is drawn that way), whose idle workers stay for half a
+    // minute; emptied, the pool leaves only threads that someone else keeps.
     // A joined thread can take a moment to leave the task list. QtTest runs
     // a watchdog thread beside every test.
     QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
