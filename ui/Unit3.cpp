@@ -278,12 +278,18 @@ void TFTobrik::FormClose()
     Mindora->close();
 }
 
-// A symbol lands in a cell only on a pick: it is told before a full row
-// hands the focus to PROVERI.
+// A symbol lands in a cell only on a pick, and is told, but for the pick that
+// fills the row: PROVERI then shows and takes the focus, named by the whole
+// row. A reader may speak a focus change ahead of what was told before it
+// (Orca 48 does), so told too, that symbol could be heard after the row.
 void TFTobrik::prikaziPolje(int red, int kolona, Simbol s)
 {
     polja_[red][kolona]->copyPicture(simbol(s));
-    announce(imeSimbola(kod(s)));
+    bool popunjava = provera_->isHidden();
+    for (int k = 1; k <= brojPolja; ++k)
+        popunjava = popunjava && (k == kolona || runda_.izbor[k] != kod(Simbol::nijedan));
+    if (!popunjava)
+        announce(imeSimbola(kod(s)));
 }
 
 void TFTobrik::isprazniPolje(int red, int kolona)
@@ -329,9 +335,11 @@ void TFTobrik::dugmeProvere(bool vidljivo)
     // button hands the focus to the window (Form), not to "Ponovo".
     if (!vidljivo)
         return;
-    // A screen reader cuts the last pick's word short to read the button that
-    // takes the focus; the button itself then says the whole row.
-    provera_->setAccessibleDescription(recima(runda_.izbor));
+    // The button names the whole row, which a reader says as the focus comes
+    // to it: that is how the pick that filled the row is heard. Its name, not
+    // its description: Orca 48 keeps a description it has read for a while,
+    // and says it again however it changed since.
+    provera_->setAccessibleName(QStringLiteral("PROVERI: ") + recima(runda_.izbor));
     provera_->setFocus(Qt::OtherFocusReason);
 }
 
