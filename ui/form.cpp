@@ -123,6 +123,7 @@ void Form::switchTo(Form *target)
 
 void Form::openBeside(Form *target)
 {
+    target->returnFocusTo_ = this;
     target->showFrom(*this);
     target->raise();
     target->activateWindow();
@@ -175,6 +176,10 @@ void Form::closeEvent(QCloseEvent *event)
 {
     FormClose();
     event->accept();
+    // The window manager would pass the focus to whichever window it likes;
+    // the player goes back to where they opened this one, if it is still there.
+    if (returnFocusTo_ && returnFocusTo_->isVisible())
+        returnFocusTo_->activateWindow();
 }
 
 bool Form::focusNextPrevChild(bool next)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -44,7 +45,8 @@ public:
 
     // The one way the windows switch: this window hides first, then the target shows.
     void switchTo(Form *target);
-    // Shows target beside this window and in front of it.
+    // Shows target beside this window and in front of it; closing target
+    // gives the focus back to this window.
     void openBeside(Form *target);
 
 signals:
@@ -79,5 +81,8 @@ private:
     void centreOn(QScreen *screen);
 
     bool placed_ = false;
+    // The window that opened this one beside itself, to be focused again
+    // when this one closes.
+    QPointer<Form> returnFocusTo_;
     Announcer *announcer_ = nullptr;
 };
