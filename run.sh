@@ -27,6 +27,8 @@ if [ "$mode" = test ]; then
     # (dpkg-dev computes its dependencies); devscripts brings hardening-check.
     packages+=(xvfb xauth x11-utils xdotool imagemagick desktop-file-utils appstream dpkg-dev
         devscripts)
+    # The monitors test splits its virtual X server into two monitors with xrandr.
+    packages+=(x11-xserver-utils)
     # The Debian package is built with debhelper (and build-essential, which
     # dpkg-buildpackage demands) and checked by lintian; man checks its manual page.
     packages+=(build-essential debhelper lintian man-db)

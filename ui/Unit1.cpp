@@ -58,9 +58,7 @@ void TMindora::Button2Click()
 void TMindora::Button3Click()
 {
     Forms::ensureOthers();
-    opis->show();
-    opis->raise();
-    opis->activateWindow();
+    openBeside(opis);
 }
 
 void TMindora::FormClose()

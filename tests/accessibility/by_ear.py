@@ -248,6 +248,20 @@ def play_tobrik(speech):
     fail("six rows without a win: %r" % checked)
 
 
+# --- About, heard as it opens ---
+
+def hear_about(speech):
+    """From "Nova igra" to About and back: Orca reads its whole text as it
+    opens, and closing it (Alt+F4, the window manager's close key) gives the
+    focus back to the button that opened it. The focus ends on "Nova igra"."""
+    press(speech, ["shift+Tab"], button("O maturskom"))
+    press(speech, ["Return"], "O maturskom",
+          "Gimnazija, Beograd. MATURSKI RAD IZ INFORMATIKE. Tema: Realizacija TV kviza Mindora "
+          "u C++ uz razvojni paket Qt. Mentor: profesor. Učenik: tim Mindora. Beograd,2026")
+    press(speech, ["alt+F4"], "Mindora", button("O maturskom"))
+    press(speech, ["Tab"], button("Nova igra"))
+
+
 # --- The session ---
 
 def start_orca(prefs, log):
@@ -301,6 +315,8 @@ def main():
         press(speech, ["KP_Up"], "Nova igra")
         press(speech, ["KP_Home"], "Mindora")
         press(speech, ["KP_Home"], "Maturski rad")
+
+        hear_about(speech)
 
         # The chooser: each game by its name.
         press(speech, ["Tab"], button("Izbor igara"))

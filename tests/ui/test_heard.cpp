@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "Unit5.h"
 #include "announce.h"
 #include "fixed_seed.h"
@@ -122,6 +123,19 @@ private slots:
         QCOMPARE(naziv(widget), name);
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             QCOMPARE(button->text(), caption);
+    }
+
+    // About is read as it opens: its title, then its whole text, in reading
+    // order, the school first and the date last.
+    void aboutIsReadAsItOpens()
+    {
+        const QAccessibleInterface *about = QAccessible::queryAccessibleInterface(opis);
+        QVERIFY(about);
+        QCOMPARE(about->text(QAccessible::Name), QStringLiteral("O maturskom"));
+        QCOMPARE(about->text(QAccessible::Description),
+                 tekst("Gimnazija, Beograd. MATURSKI RAD IZ INFORMATIKE. Tema: Realizacija TV "
+                       "kviza Mindora u C++ uz razvojni paket Qt. Mentor: profesor. Učenik: tim "
+                       "Mindora. Beograd,2026."));
     }
 
     // Solved, an answer button is read as the answer it shows.

@@ -100,6 +100,7 @@ private slots:
     void switching();
     void closing_data();
     void closing();
+    void aboutGivesTheFocusBack();
     void chooserKeepsTheChoice();
     void shownAgainWhereItWasLeft_data();
     void shownAgainWhereItWasLeft();
@@ -206,7 +207,7 @@ void TestWindows::tallWindowStaysReachable()
 // button, while the arrow keys move the choice.
 void TestWindows::firstFocusAndTabOrder()
 {
-    QApplication::setActiveWindow(Mindora);
+    Mindora->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Mindora));
     QCOMPARE(fokus(), QStringLiteral("Button1"));
     const QStringList startOrder{QStringLiteral("Button2"), QStringLiteral("Button3"),
@@ -218,7 +219,7 @@ void TestWindows::firstFocusAndTabOrder()
 
     Mindora->hide();
     Igre->show();
-    QApplication::setActiveWindow(Igre);
+    Igre->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Igre));
     QCOMPARE(fokus(), QStringLiteral("rtobrik"));
     const QStringList chooserOrder{QStringLiteral("Button1"), QStringLiteral("Button2"),
@@ -360,6 +361,18 @@ void TestWindows::closing()
     QVERIFY(closedWindow->windowHandle());
     QCOMPARE(zavrsavaProgram([&] { closedWindow->windowHandle()->close(); }), ends);
     QCOMPARE(vidljivi(), ends ? QStringList() : QStringList{shown});
+}
+
+// The player goes back to where they opened About from, on the button they pressed.
+void TestWindows::aboutGivesTheFocusBack()
+{
+    Mindora->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Mindora));
+    QVERIFY(klik(Mindora, QStringLiteral("Button3")));
+    QVERIFY(QTest::qWaitForWindowActive(opis));
+    opis->windowHandle()->close();
+    QVERIFY(QTest::qWaitForWindowActive(Mindora));
+    QCOMPARE(fokus(), QStringLiteral("Button3"));
 }
 
 // The choice survives leaving the chooser, and a click on a game's name picks it.
