@@ -2,7 +2,6 @@
 // player can reach, with the state checked against the rules after each one.
 // MINDORA_SEED=<number> replays or explores another sequence.
 
-#include "fixed_seed.h"
 #include "katalog.h"
 #include "random.h"
 #include "recording_view.h"
