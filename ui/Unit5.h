@@ -54,9 +54,6 @@ private:
 
     // Puts the board's captions, open editors and typed texts on the controls.
     void prikaziTablu();
-    // What F1 tells: each column's open clues and, once solved, its answer;
-    // then the final answer.
-    QString sazetak() const;
 
     mindora::Tabla tabla_;
     mindora::OneBased<mindora::OneBased<QPushButton *, mindora::brojPojmova>, mindora::brojKolona>
