@@ -11,6 +11,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 using namespace mindora;
 
@@ -185,17 +186,16 @@ void TFasoc::FormClose()
 bool TFasoc::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const auto &key = *static_cast<QKeyEvent *>(event);
-        if (watched == editKolone_[1])
-            return aeditKeyPress(key);
-        if (watched == editKolone_[2])
-            return beditKeyPress(key);
-        if (watched == editKolone_[3])
-            return veditKeyPress(key);
-        if (watched == editKolone_[4])
-            return geditKeyPress(key);
-        if (watched == kedit_)
-            return keditKeyPress(key);
+        const std::array<std::pair<QObject *, bool (TFasoc::*)(const QKeyEvent &)>, brojKolona + 1>
+            editori{{{editKolone_[1], &TFasoc::aeditKeyPress},
+                     {editKolone_[2], &TFasoc::beditKeyPress},
+                     {editKolone_[3], &TFasoc::veditKeyPress},
+                     {editKolone_[4], &TFasoc::geditKeyPress},
+                     {kedit_, &TFasoc::keditKeyPress}}};
+        for (const auto &[editor, keyPress] : editori) {
+            if (watched == editor)
+                return (this->*keyPress)(*static_cast<QKeyEvent *>(event));
+        }
     }
     return Form::eventFilter(watched, event);
 }
@@ -308,37 +308,34 @@ void TFasoc::okkClick()
 
 bool TFasoc::aeditKeyPress(const QKeyEvent &key)
 {
-    return editKoloneKeyPress(1, key);
+    return okNaEnter(key, &TFasoc::okaClick);
 }
 
 bool TFasoc::beditKeyPress(const QKeyEvent &key)
 {
-    return editKoloneKeyPress(2, key);
+    return okNaEnter(key, &TFasoc::okbClick);
 }
 
 bool TFasoc::veditKeyPress(const QKeyEvent &key)
 {
-    return editKoloneKeyPress(3, key);
+    return okNaEnter(key, &TFasoc::okvClick);
 }
 
 bool TFasoc::geditKeyPress(const QKeyEvent &key)
 {
-    return editKoloneKeyPress(4, key);
-}
-
-bool TFasoc::editKoloneKeyPress(int kolona, const QKeyEvent &key)
-{
-    if (!jeEnter(key))
-        return false;
-    okKoloneClick(kolona);
-    return true;
+    return okNaEnter(key, &TFasoc::okgClick);
 }
 
 bool TFasoc::keditKeyPress(const QKeyEvent &key)
 {
+    return okNaEnter(key, &TFasoc::okkClick);
+}
+
+bool TFasoc::okNaEnter(const QKeyEvent &key, void (TFasoc::*ok)())
+{
     if (!jeEnter(key))
         return false;
-    okkClick();
+    (this->*ok)();
     return true;
 }
 

@@ -50,7 +50,8 @@ private:
 
     void kolonaClick(int kolona);
     void okKoloneClick(int kolona);
-    bool editKoloneKeyPress(int kolona, const QKeyEvent &key);
+    // Enter judges an editor's text as its "OK" does; other keys are typed.
+    bool okNaEnter(const QKeyEvent &key, void (TFasoc::*ok)());
 
     // Puts the board's captions, open editors and typed texts on the controls.
     void prikaziTablu();
