@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace {
@@ -135,6 +136,12 @@ void Form::announce(const QString &text)
         announcer_ = new Announcer(this);
     announcer_->announce(text);
     emit announced(text);
+}
+
+void Form::summaryOnF1(std::function<QString()> summary)
+{
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            [this, summary = std::move(summary)] { announce(summary()); });
 }
 
 QLabel *Form::addLabel(const QString &name, const QString &text, const QRect &geometry,

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class Announcer;
 class QLabel;
 class QPushButton;
@@ -64,6 +66,9 @@ protected:
     // The announcer is made on the first announcement: the windows that never
     // speak, the start window among them, do without it.
     void announce(const QString &text);
+    // F1 tells the screen reader what the game has been so far, wherever the
+    // focus is in the window, and changes nothing.
+    void summaryOnF1(std::function<QString()> summary);
 
     // Controls placed at fixed client-area positions, named by objectName.
     QLabel *addLabel(const QString &name, const QString &text, const QRect &geometry,

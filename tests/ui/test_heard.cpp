@@ -8,8 +8,8 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "announce.h"
-#include "fixed_seed.h"
 #include "forms.h"
+#include "random.h"
 #include "window_test.h"
 
 #include <QAccessible>
