@@ -207,7 +207,12 @@ void TestWindows::tallWindowStaysReachable()
 // button, while the arrow keys move the choice.
 void TestWindows::firstFocusAndTabOrder()
 {
-    Mindora->activateWindow();
+    // Activated as the window system would, at once: Qt 6.5 deprecates this
+    // call, but QWidget::activateWindow() on the offscreen platform leaves the
+    // focus where an earlier test put it.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(Mindora);
     QVERIFY(QTest::qWaitForWindowActive(Mindora));
     QCOMPARE(fokus(), QStringLiteral("Button1"));
     const QStringList startOrder{QStringLiteral("Button2"), QStringLiteral("Button3"),
@@ -219,7 +224,8 @@ void TestWindows::firstFocusAndTabOrder()
 
     Mindora->hide();
     Igre->show();
-    Igre->activateWindow();
+    QApplication::setActiveWindow(Igre);
+    QT_WARNING_POP
     QVERIFY(QTest::qWaitForWindowActive(Igre));
     QCOMPARE(fokus(), QStringLiteral("rtobrik"));
     const QStringList chooserOrder{QStringLiteral("Button1"), QStringLiteral("Button2"),
