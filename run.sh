@@ -17,9 +17,6 @@ play | test) ;;
 esac
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev fonts-wine)
-# Installed where the release has them: Debian 13 ships Qt's SVG plugins in a
-# package of their own, Debian 12 inside libqt6svg6.
-where_they_exist=()
 if [ "$mode" = test ]; then
     # The window tests run headless; the smoke test starts the real program
     # under Xvfb and looks for its window. The packaging tests validate the
@@ -52,7 +49,6 @@ if [ "$mode" = test ]; then
     # is made with mmdebstrap.
     packages+=(git)
     [ "${MINDORA_THIS_RELEASE_ONLY:-}" = 1 ] || packages+=(mmdebstrap)
-    where_they_exist+=(qt6-svg-plugins)
 fi
 
 missing=()
@@ -62,12 +58,8 @@ for package in "${packages[@]}"; do
 done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-[ ${#missing[@]} -eq 0 ] || "${sudo[@]}" apt-get update
-for package in "${where_they_exist[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        ! apt-cache show "$package" >/dev/null 2>&1 || missing+=("$package")
-done
 if [ ${#missing[@]} -gt 0 ]; then
+    "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}"
 fi
