@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # ./run.sh play  installs what is missing, builds and starts the game.
-# ./run.sh test  installs what is missing, builds and runs every test.
+# ./run.sh test  installs what is missing, builds and runs every test; on
+#                Debian 12 or 13, then the same on the other of the two, in a
+#                fresh root (scripts/in-release.sh), unless
+#                MINDORA_THIS_RELEASE_ONLY=1.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,9 +24,11 @@ if [ "$mode" = test ]; then
     # (dpkg-dev computes its dependencies); devscripts brings hardening-check.
     packages+=(xvfb xauth x11-utils xdotool imagemagick desktop-file-utils appstream dpkg-dev
         devscripts)
-    # The Debian package is built with debhelper and checked by lintian; man
-    # checks its manual page.
-    packages+=(debhelper lintian man-db)
+    # The monitors test splits its virtual X server into two monitors with xrandr.
+    packages+=(x11-xserver-utils)
+    # The Debian package is built with debhelper (and build-essential, which
+    # dpkg-buildpackage demands) and checked by lintian; man checks its manual page.
+    packages+=(build-essential debhelper lintian man-db)
     # A screen reader's view of the real program, and presses before its first
     # frame, over its own AT-SPI bus.
     packages+=(at-spi2-core python3-pyatspi dbus)
@@ -37,8 +42,13 @@ if [ "$mode" = test ]; then
     # A headless Weston with XWayland, where the program must choose X11; with Qt's
     # Wayland plugin present, so that Qt could have chosen Wayland.
     packages+=(weston xwayland qt6-wayland)
-    # The tree must stay as clang-format leaves it (tests/format).
-    packages+=(clang-format)
+    # The tree must stay as clang-format leaves it (tests/format), one version
+    # on both releases.
+    packages+=(clang-format-19)
+    # The packaging test copies the files git knows; the other release's root
+    # is made with mmdebstrap.
+    packages+=(git)
+    [ "${MINDORA_THIS_RELEASE_ONLY:-}" = 1 ] || packages+=(mmdebstrap)
 fi
 
 missing=()
@@ -46,9 +56,9 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
         missing+=("$package")
 done
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}"
@@ -71,3 +81,16 @@ ctest --preset default
 # (and the rules' index checks on): any report fails the run. The same as
 # `cmake --workflow --preset sanitize` by hand.
 cmake --workflow --preset sanitize
+
+# Debian 12 and 13 both run this tree: the same command on the other of the two.
+[ "${MINDORA_THIS_RELEASE_ONLY:-}" = 1 ] && exit 0
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+case "$codename" in
+bookworm) other=trixie ;;
+trixie) other=bookworm ;;
+*)
+    echo "This is Debian ${codename:-of an unknown release}: no other release to run on."
+    exit 0
+    ;;
+esac
+"${sudo[@]}" scripts/in-release.sh "$other" ./run.sh test

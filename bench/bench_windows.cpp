@@ -3,7 +3,6 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "fixed_seed.h"
 #include "forms.h"
 #include "katalog.h"
 #include "picture.h"

@@ -32,6 +32,7 @@ void novaRunda(TobrikRunda &runda, PrikazTobrik &prikaz)
     runda.pozicija = 1;
     runda.pokusaj = 1;
     runda.izbor = {};
+    runda.provereni.clear();
     prikaz.natpisResenja(false);
     prikaz.vratiProveruNaPrviRed();
     prikaz.dugmeProvere(false);
@@ -62,14 +63,15 @@ void izaberiSimbol(TobrikRunda &runda, PrikazTobrik &prikaz, Simbol s)
         ++runda.pozicija;
 }
 
-void obrisiPolje(TobrikRunda &runda, PrikazTobrik &prikaz, int red, int kolona)
+bool obrisiPolje(TobrikRunda &runda, PrikazTobrik &prikaz, int red, int kolona)
 {
     if (red != runda.pokusaj)
-        return;
+        return false;
     runda.pozicija = kolona;
     runda.izbor[kolona] = kod(Simbol::nijedan);
     prikaz.dugmeProvere(false);
     prikaz.isprazniPolje(red, kolona);
+    return true;
 }
 
 Provera proveri(TobrikRunda &runda, PrikazTobrik &prikaz)
@@ -77,6 +79,8 @@ Provera proveri(TobrikRunda &runda, PrikazTobrik &prikaz)
     prikaz.dugmeProvere(false);
     prikaz.spustiProveru();
 
+    // The scoring marks the row, so the round keeps it as it was played.
+    const auto odigrano = runda.izbor;
     auto k = runda.kombinacija;
     auto &g = runda.izbor;
     int tacnih = 0;
@@ -105,6 +109,7 @@ Provera proveri(TobrikRunda &runda, PrikazTobrik &prikaz)
         for (int klin = 1; klin <= tacnih; ++klin)
             prikaz.klinTacan(runda.pokusaj, klin);
         provera = {runda.pokusaj, tacnih, delimicnih};
+        runda.provereni.push_back({odigrano, provera});
     }
     if (runda.pokusaj == brojRedova || tacnih == brojPolja) {
         runda.pokusaj = krajRunde;

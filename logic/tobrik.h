@@ -3,6 +3,7 @@
 #include "one_based.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace mindora {
 
@@ -26,12 +27,33 @@ constexpr int brojRedova = 6;
 constexpr int brojPolja = 4;
 constexpr int brojSimbola = 6;
 
+// What a check scored: the row it drew pegs beside (0 when the round was
+// already over and no pegs were drawn), its red and its grey pegs.
+struct Provera
+{
+    int red = 0;
+    int tacnih = 0;
+    int delimicnih = 0;
+
+    friend bool operator==(const Provera &, const Provera &) = default;
+};
+
+// A checked row: the symbols the player played and what they scored.
+struct ProverenRed
+{
+    OneBased<std::int32_t, brojPolja> simboli;
+    Provera provera;
+
+    friend bool operator==(const ProverenRed &, const ProverenRed &) = default;
+};
+
 struct TobrikRunda
 {
     std::int32_t pokusaj = 0;                      // row being filled; 7 or more: the round is over
     std::int32_t pozicija = 0;                     // position the next pick fills; may run past 4
     OneBased<std::int32_t, brojPolja> izbor;       // picks of the current row, 0 = empty
     OneBased<std::int32_t, brojPolja> kombinacija; // the hidden symbols, 1..6
+    std::vector<ProverenRed> provereni;            // the rows checked in this round, in order
 };
 
 // What the round asks its window to draw. Rows, columns, pegs and solution
@@ -54,20 +76,10 @@ public:
     virtual void vratiProveruNaPrviRed() = 0;
 };
 
-// What a check scored: the row it drew pegs beside (0 when the round was
-// already over and no pegs were drawn), its red and its grey pegs.
-struct Provera
-{
-    int red = 0;
-    int tacnih = 0;
-    int delimicnih = 0;
-
-    friend bool operator==(const Provera &, const Provera &) = default;
-};
-
 void novaRunda(TobrikRunda &runda, PrikazTobrik &prikaz);
 void izaberiSimbol(TobrikRunda &runda, PrikazTobrik &prikaz, Simbol s);
-void obrisiPolje(TobrikRunda &runda, PrikazTobrik &prikaz, int red, int kolona);
+// Whether the cell was emptied: only the row being played takes a click.
+bool obrisiPolje(TobrikRunda &runda, PrikazTobrik &prikaz, int red, int kolona);
 Provera proveri(TobrikRunda &runda, PrikazTobrik &prikaz);
 void otkrijResenje(TobrikRunda &runda, PrikazTobrik &prikaz);
 

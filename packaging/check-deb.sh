@@ -22,11 +22,17 @@ deb=$1
 dpkg-deb -f "$deb" Package Section Maintainer Depends
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "Section is not games"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-# The computed Qt libraries and the font no link reveals.
-for package in libqt6widgets6 libqt6svg6 libc6 fonts-wine; do
+# The computed Qt libraries and the font no link reveals. The program draws
+# no SVG (the build drew its pictures), so neither Qt's SVG library nor its
+# plugins are asked for.
+for package in libqt6widgets6 libc6 fonts-wine; do
     echo "$depends" | grep -Eq "(^|, )$package( |,|$)" ||
         { echo "Depends lacks $package"; exit 1; }
 done
+if echo "$depends" | grep -q svg; then
+    echo "Depends asks for SVG support the program does not use"
+    exit 1
+fi
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"

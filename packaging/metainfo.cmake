@@ -1,14 +1,32 @@
 # Writes the AppStream file from its template. The build includes this file;
 # a test runs it with `cmake -P` to check the screenshot variant too.
 #
-# In:  METAINFO_TEMPLATE, METAINFO_OUTPUT, METAINFO_VERSION, METAINFO_DATE,
-#      METAINFO_HOMEPAGE (may be empty), METAINFO_SCREENSHOT_URL (may be empty:
-#      the folder URL under which docs/*.png are published).
+# In:  METAINFO_TEMPLATE, METAINFO_OUTPUT, MINDORA_ID, MINDORA_FIRST_ID,
+#      METAINFO_VERSION, METAINFO_DATE, METAINFO_HOMEPAGE,
+#      METAINFO_SCREENSHOT_URL (may be empty: the folder URL under which
+#      docs/*.png are published).
 
-set(METAINFO_URLS "")
-if(METAINFO_HOMEPAGE)
-  string(APPEND METAINFO_URLS "  <url type=\"homepage\">${METAINFO_HOMEPAGE}</url>\n")
+# AppStream 1.0 (Debian 13) names the developer in <developer>, and calls
+# <developer_name> deprecated; the 0.16 of Debian 12 knows only
+# <developer_name>. The file is written for the AppStream of the system it is
+# built on, 1.0 where none is installed.
+find_program(METAINFO_APPSTREAMCLI appstreamcli)
+set(_appstream_version 1.0)
+if(METAINFO_APPSTREAMCLI)
+  execute_process(COMMAND ${METAINFO_APPSTREAMCLI} --version
+    OUTPUT_VARIABLE _appstream_output ERROR_QUIET)
+  if(_appstream_output MATCHES "version: ([0-9.]+)")
+    set(_appstream_version ${CMAKE_MATCH_1})
+  endif()
 endif()
+if(_appstream_version VERSION_LESS 1.0)
+  set(METAINFO_DEVELOPER "  <developer_name>Mindora team</developer_name>\n")
+else()
+  set(METAINFO_DEVELOPER
+    "  <developer id=\"rs.mindora\">\n    <name>Mindora team</name>\n  </developer>\n")
+endif()
+
+set(METAINFO_URLS "  <url type=\"homepage\">${METAINFO_HOMEPAGE}</url>\n")
 
 # AppStream only takes screenshots by http(s) URL; without a published
 # location the file lists none rather than point at nothing.

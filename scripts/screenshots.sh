@@ -2,17 +2,22 @@
 # Photographs the five windows of the real program into docs/, played with
 # real clicks and keys on a virtual X server (no window manager, so the
 # pictures show the client areas without frames). Builds nothing.
-# usage: scripts/screenshots.sh [PROGRAM]   (default build/ui/mindora)
+# usage: scripts/screenshots.sh [PROGRAM [CATALOGUE]]
+#   (default build/ui/mindora and build/tests/accessibility/katalog_dump,
+#   which prints the program's puzzles)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/ui/mindora}
-[ -x "$program" ] || {
-    echo "no program at $program: build it first, or name it" >&2
-    exit 1
-}
+catalogue=${2:-build/tests/accessibility/katalog_dump}
+for built in "$program" "$catalogue"; do
+    [ -x "$built" ] || {
+        echo "no program at $built: build it first, or name it" >&2
+        exit 1
+    }
+done
 
 if [ "${SHOTS_IN_XVFB:-}" != 1 ]; then
-    SHOTS_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$program"
+    SHOTS_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$program" "$catalogue"
 fi
 
 QT_QPA_PLATFORM=xcb "$program" &
@@ -101,9 +106,10 @@ press "$asoc" 104 160 137 33 # A1
 press "$asoc" 460 200 137 33 # B2
 press "$asoc" 164 480 137 33 # V3
 press "$asoc" 460 520 137 33 # G2
-mapfile -t answers < <(sed -n 's/.*}, "\([^"]*\)".*\/\/ A$/\1/p' logic/katalog.cpp)
-[ "${#answers[@]}" -eq 10 ] || {
-    echo "expected the ten A answers in logic/katalog.cpp, found ${#answers[@]}" >&2
+mapfile -t answers < <("$catalogue" |
+    python3 -c 'import json, sys; print(*(p["kolone"][0]["resenje"] for p in json.load(sys.stdin)), sep="\n")')
+[ "${#answers[@]}" -gt 0 ] || {
+    echo "$catalogue printed no puzzles" >&2
     exit 1
 }
 for answer in "${answers[@]}"; do

@@ -16,10 +16,10 @@ TMindora *Mindora = nullptr;
 
 TMindora::TMindora() : Form(QStringLiteral("Mindora"), {658, 648}, boje::navy)
 {
-    // The title picture is 296 x 190; kept in proportion it fills 665 x 426
-    // of its box from the top-left corner.
+    // The title picture, kept in proportion, fills its box's width from the
+    // top-left corner.
     auto *image1 = new PictureBox(QStringLiteral("Image1"), {-8, 88, 665, 465}, this);
-    image1->setPixmap(art(QStringLiteral("naslov"), {665, 426}));
+    image1->setPixmap(art(QStringLiteral("naslov"), artSize::naslov));
     image1->setAccessibleName(QStringLiteral("Mindora"));
     startupMark("title picture");
 
@@ -58,9 +58,7 @@ void TMindora::Button2Click()
 void TMindora::Button3Click()
 {
     Forms::ensureOthers();
-    opis->show();
-    opis->raise();
-    opis->activateWindow();
+    openBeside(opis);
 }
 
 void TMindora::FormClose()

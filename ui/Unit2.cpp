@@ -72,7 +72,7 @@ TIgre::TIgre() : Form(QStringLiteral("Izbor igara"), {503, 529}, boje::navy)
 void TIgre::Button1Click()
 {
     // The group keeps exactly one game checked.
-    switchTo(rtobrik->isChecked() ? static_cast<QWidget *>(FTobrik) : Fasoc);
+    switchTo(rtobrik->isChecked() ? static_cast<Form *>(FTobrik) : Fasoc);
 }
 
 void TIgre::Button2Click()

@@ -4,11 +4,11 @@
 #include "Unit5.h"
 #include "art.h"
 #include "picture.h"
+#include "words.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <array>
 
@@ -18,33 +18,10 @@ TFTobrik *FTobrik = nullptr;
 
 namespace {
 
-// The symbols 1 to 6: the name of each one's artwork, of its palette control
-// ("i" + name) and what a screen reader calls it.
-constexpr std::array<const char *, brojSimbola> simboli{"tobrik", "tref", "pik",
-                                                        "herc",   "karo", "zvezda"};
-
-constexpr QSize plocica{45, 45};
-constexpr QSize kuglica{38, 40};
 constexpr int polje = 49;
 // Rows of the grid and of the pegs; the check button travels by the same step.
 constexpr int korakReda = 64;
 constexpr int vrhProvere = 120;
-
-// A solution tile showing nothing hides the combination.
-const QString skriveno = QStringLiteral("skriveno");
-
-QString imeSimbola(std::int32_t kod)
-{
-    return kod == 0 ? QStringLiteral("prazno") : QString::fromLatin1(simboli[kod - 1]);
-}
-
-QString recima(const OneBased<std::int32_t, brojPolja> &simboliReda)
-{
-    QStringList reci;
-    for (const std::int32_t kod : simboliReda)
-        reci << imeSimbola(kod);
-    return reci.join(QStringLiteral(", "));
-}
 
 QString ime(char slovo, int broj)
 {
@@ -72,10 +49,10 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
         picture->hide();
         return picture;
     };
-    pitanje_ = predlozak("pitanje", 232, plocica, QStringLiteral("nepoznato"));
-    tacno_ = predlozak("tacno", 296, kuglica, QStringLiteral("tačno"));
-    delimicno_ = predlozak("delimicno", 360, kuglica, QStringLiteral("delimično"));
-    prazno_ = predlozak("prazno", 424, plocica, QStringLiteral("prazno"));
+    pitanje_ = predlozak("pitanje", 232, artSize::plocica, reci::nepoznato);
+    tacno_ = predlozak("tacno", 296, artSize::kuglica, reci::tacno);
+    delimicno_ = predlozak("delimicno", 360, artSize::kuglica, reci::delimicno);
+    prazno_ = predlozak("prazno", 424, artSize::plocica, reci::prazno);
 
     for (int red = 1; red <= brojRedova; ++red) {
         const int top = 104 + korakReda * (red - 1);
@@ -83,12 +60,12 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
             // The clicks of i11 … i64.
             auto *cell =
                 new PictureBox(ime('i', red, k), {40 + 56 * (k - 1), top, polje, polje}, this);
-            cell->setAccessibleDescription(QStringLiteral("red %1, polje %2").arg(red).arg(k));
+            cell->setAccessibleDescription(reci::mestoPolja.arg(red).arg(k));
             connect(cell, &PictureBox::clicked, this, [this, red, k] { obrisi(red, k); });
             polja_[red][k] = cell;
             auto *peg =
                 new PictureBox(ime('p', red, k), {392 + 56 * (k - 1), top, polje, polje}, this);
-            peg->setAccessibleDescription(QStringLiteral("red %1, klin %2").arg(red).arg(k));
+            peg->setAccessibleDescription(reci::mestoKlina.arg(red).arg(k));
             klinovi_[red][k] = peg;
             isprazniPolje(red, k);
             klinPitanje(red, k);
@@ -96,7 +73,7 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
     }
     for (int k = 1; k <= brojPolja; ++k) {
         resenje_[k] = new PictureBox(ime('z', k), {40 + 56 * (k - 1), 528, polje, polje}, this);
-        resenje_[k]->setAccessibleDescription(QStringLiteral("rešenje, polje %1").arg(k));
+        resenje_[k]->setAccessibleDescription(reci::mestoResenja.arg(k));
         isprazniResenje(k);
     }
 
@@ -107,12 +84,12 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
         &TFTobrik::itobrikClick, &TFTobrik::itrefClick, &TFTobrik::ipikClick,
         &TFTobrik::ihercClick,   &TFTobrik::ikaroClick, &TFTobrik::izvezdaClick};
     for (int n = 1; n <= brojSimbola; ++n) {
-        const QString name = QString::fromLatin1(simboli[n - 1]);
+        const QString name = reci::simbol(n);
         auto *tile =
             new PictureBox(QLatin1Char('i') + name, {392 + 48 * (n - 1), 528, polje, polje}, this);
-        tile->setPixmap(art(name, plocica));
+        tile->setPixmap(art(name, artSize::plocica));
         tile->setAccessibleName(name);
-        tile->setAccessibleDescription(QStringLiteral("taster %1").arg(n));
+        tile->setAccessibleDescription(reci::taster.arg(n));
         tile->setToolTip(QStringLiteral("%1 (%2)").arg(name).arg(n));
         connect(tile, &PictureBox::clicked, this, klikovi[n - 1]);
         paleta_[n] = tile;
@@ -138,10 +115,7 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
     connect(button3, &QPushButton::clicked, this, &TFTobrik::Button3Click);
     connect(reset, &QPushButton::clicked, this, &TFTobrik::resetClick);
     connect(button1, &QPushButton::clicked, this, &TFTobrik::Button1Click);
-
-    // F1 works wherever the focus is in the window and changes nothing.
-    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
-            [this] { announce(sazetak()); });
+    summaryOnF1([this] { return reci::sazetak(runda_); });
 
     setTabOrder(button1, provera_);
     setTabOrder(provera_, reset);
@@ -179,60 +153,25 @@ void TFTobrik::keyPressEvent(QKeyEvent *event)
 void TFTobrik::resetClick()
 {
     novaRunda(runda_, prikaz());
-    provereniRedovi_.clear();
-    announce(QStringLiteral("nova igra"));
+    announce(reci::novaIgra);
 }
 
 void TFTobrik::proveraClick()
 {
-    // The check clears the row, so its symbols are put in words first.
-    const QString red = recima(runda_.izbor);
     const Provera provera = proveri(runda_, prikaz());
-    QStringList najava;
-    if (provera.red) {
-        const QString rezultat = QStringLiteral("red %1: %2 tačno, %3 delimično")
-                                     .arg(provera.red)
-                                     .arg(provera.tacnih)
-                                     .arg(provera.delimicnih);
-        najava << rezultat;
-        provereniRedovi_ << QStringLiteral("red %1: %2; %3 tačno, %4 delimično")
-                                .arg(provera.red)
-                                .arg(red)
-                                .arg(provera.tacnih)
-                                .arg(provera.delimicnih);
-    }
-    if (runda_.pokusaj > brojRedova)
-        najava << resenjeRecima();
-    announce(najava.join(QStringLiteral("; ")));
+    announce(reci::posleProvere(runda_, provera));
 }
 
 void TFTobrik::Button2Click()
 {
     otkrijResenje(runda_, prikaz());
-    announce(resenjeRecima());
+    announce(reci::resenje(reci::simboli(runda_.kombinacija)));
 }
 
 void TFTobrik::obrisi(int red, int kolona)
 {
-    obrisano_ = 0;
-    obrisiPolje(runda_, prikaz(), red, kolona);
-    if (obrisano_)
-        announce(QStringLiteral("polje %1: prazno").arg(obrisano_));
-}
-
-QString TFTobrik::resenjeRecima() const
-{
-    return QStringLiteral("rešenje: ") + recima(runda_.kombinacija);
-}
-
-QString TFTobrik::sazetak() const
-{
-    QStringList delovi = provereniRedovi_;
-    if (runda_.pokusaj > brojRedova)
-        delovi << resenjeRecima();
-    else
-        delovi << QStringLiteral("red %1: %2").arg(runda_.pokusaj).arg(recima(runda_.izbor));
-    return delovi.join(QStringLiteral(". "));
+    if (obrisiPolje(runda_, prikaz(), red, kolona))
+        announce(reci::obrisano.arg(kolona));
 }
 
 void TFTobrik::itobrikClick()
@@ -280,18 +219,23 @@ void TFTobrik::FormClose()
     Mindora->close();
 }
 
-// A symbol lands in a cell only on a pick: it is told before a full row
-// hands the focus to PROVERI.
+// A symbol lands in a cell only on a pick, and is told, but for the pick that
+// fills the row: PROVERI then shows and takes the focus, named by the whole
+// row. A reader may speak a focus change ahead of what was told before it
+// (Orca 48 does), so told too, that symbol could be heard after the row.
 void TFTobrik::prikaziPolje(int red, int kolona, Simbol s)
 {
     polja_[red][kolona]->copyPicture(simbol(s));
-    announce(imeSimbola(kod(s)));
+    bool popunjava = provera_->isHidden();
+    for (int k = 1; k <= brojPolja; ++k)
+        popunjava = popunjava && (k == kolona || runda_.izbor[k] != kod(Simbol::nijedan));
+    if (!popunjava)
+        announce(reci::simbol(kod(s)));
 }
 
 void TFTobrik::isprazniPolje(int red, int kolona)
 {
     polja_[red][kolona]->copyPicture(*prazno_);
-    obrisano_ = kolona;
 }
 
 void TFTobrik::klinPitanje(int red, int k)
@@ -316,7 +260,7 @@ void TFTobrik::prikaziResenje(int k, Simbol s)
 
 void TFTobrik::isprazniResenje(int k)
 {
-    resenje_[k]->copyPicture(*prazno_, skriveno);
+    resenje_[k]->copyPicture(*prazno_, reci::skriveno);
 }
 
 void TFTobrik::natpisResenja(bool vidljiv)
@@ -331,9 +275,11 @@ void TFTobrik::dugmeProvere(bool vidljivo)
     // button hands the focus to the window (Form), not to "Ponovo".
     if (!vidljivo)
         return;
-    // A screen reader cuts the last pick's word short to read the button that
-    // takes the focus; the button itself then says the whole row.
-    provera_->setAccessibleDescription(recima(runda_.izbor));
+    // The button names the whole row, which a reader says as the focus comes
+    // to it: that is how the pick that filled the row is heard. Its name, not
+    // its description: Orca 48 keeps a description it has read for a while,
+    // and says it again however it changed since.
+    provera_->setAccessibleName(QStringLiteral("PROVERI: ") + reci::simboli(runda_.izbor));
     provera_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -53,11 +53,6 @@ private:
 
     // A click on a cell, or Backspace: the cell it empties is told.
     void obrisi(int red, int kolona);
-    // The combination in words, once the round shows it.
-    QString resenjeRecima() const;
-    // What F1 tells: each checked row with its result, then the row being
-    // filled, or the combination once the round is over.
-    QString sazetak() const;
 
     mindora::TobrikRunda runda_;
     // The picture controls, held by row and position as the round numbers them.
@@ -74,10 +69,6 @@ private:
     PictureBox *prazno_ = nullptr;
     QPushButton *provera_ = nullptr;
     QWidget *res_ = nullptr;
-    // The rows checked in this round, in words, as F1 repeats them.
-    QStringList provereniRedovi_;
-    // The cell the last blanking request emptied, 0 for none.
-    int obrisano_ = 0;
 };
 
 extern TFTobrik *FTobrik;

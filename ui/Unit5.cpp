@@ -3,14 +3,15 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "random.h"
+#include "words.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <array>
 #include <limits>
+#include <utility>
 
 using namespace mindora;
 
@@ -51,15 +52,6 @@ constexpr const char *redTastature[]{
     "b4",      "v1",  "g1",  "v2",  "v3",    "v4",      "g2",      "g3",     "g4",
     "a",       "b",   "v",   "g",   "aedit", "bedit",   "vedit",   "gedit",  "oka",
     "okb",     "okv", "okg", "okk", "kedit", "ponovo",  "Button2", "resenje"};
-
-// What a screen reader calls a column's answer and the final answer until
-// they are solved; solved, their buttons are read by their captions.
-QString nazivKolone(int kolona)
-{
-    return QStringLiteral("rešenje kolone ") + QString::fromStdString(slovaKolona[kolona]);
-}
-
-const QString nazivKonacnog = QStringLiteral("konačno rešenje");
 
 // Enter is character 13, whichever key typed it (Return, keypad Enter, Ctrl+M).
 bool jeEnter(const QKeyEvent &key)
@@ -131,8 +123,8 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
         kolone_[kolona] = addButton(slovo(kolona), QString::fromStdString(slovaKolona[kolona]),
                                     mesto, tahoma(11, true));
         connect(kolone_[kolona], &QPushButton::clicked, this, klikoviKolona[kolona - 1]);
-        editKolone_[kolona] = editor(slovo(kolona) + QStringLiteral("edit"), nazivKolone(kolona),
-                                     mesto, kolone_[kolona]);
+        editKolone_[kolona] = editor(slovo(kolona) + QStringLiteral("edit"),
+                                     reci::nazivKolone(kolona), mesto, kolone_[kolona]);
         // The board always holds what the editor shows, so its own closing of
         // the other editors judges the texts the player sees.
         connect(editKolone_[kolona], &QLineEdit::textChanged, this,
@@ -141,7 +133,7 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
                 });
         okKolone_[kolona] = addButton(QStringLiteral("ok") + slovo(kolona), QStringLiteral("OK"),
                                       {mestaOk[kolona - 1], dugmeOk}, tahoma(11));
-        okKolone_[kolona]->setAccessibleName(nazivKolone(kolona));
+        okKolone_[kolona]->setAccessibleName(reci::nazivKolone(kolona));
         okKolone_[kolona]->hide();
         connect(okKolone_[kolona], &QPushButton::clicked, this, klikoviOk[kolona - 1]);
     }
@@ -150,12 +142,12 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
     konacno_ = addButton(QStringLiteral("konacno"), QString::fromUtf8(nepoznatoKonacno),
                          mestoKonacnog, tahoma(19));
     connect(konacno_, &QPushButton::clicked, this, &TFasoc::konacnoClick);
-    kedit_ = editor(QStringLiteral("kedit"), nazivKonacnog, mestoKonacnog, konacno_);
+    kedit_ = editor(QStringLiteral("kedit"), reci::nazivKonacnog, mestoKonacnog, konacno_);
     connect(kedit_, &QLineEdit::textChanged, this,
             [this](const QString &text) { tabla_.unosKonacnog = text.toStdString(); });
     okk_ =
         addButton(QStringLiteral("okk"), QStringLiteral("OK"), {{496, 360}, dugmeOk}, tahoma(11));
-    okk_->setAccessibleName(nazivKonacnog);
+    okk_->setAccessibleName(reci::nazivKonacnog);
     okk_->hide();
     connect(okk_, &QPushButton::clicked, this, &TFasoc::okkClick);
 
@@ -169,10 +161,7 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
     connect(button2, &QPushButton::clicked, this, &TFasoc::Button2Click);
     connect(resenje, &QPushButton::clicked, this, &TFasoc::resenjeClick);
     connect(ponovo, &QPushButton::clicked, this, &TFasoc::ponovoClick);
-
-    // F1 works wherever the focus is, an open editor included, and changes nothing.
-    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
-            [this] { announce(sazetak()); });
+    summaryOnF1([this] { return reci::sazetak(tabla_); });
 
     QWidget *prethodni = nullptr;
     for (const char *name : redTastature) {
@@ -197,17 +186,16 @@ void TFasoc::FormClose()
 bool TFasoc::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const auto &key = *static_cast<QKeyEvent *>(event);
-        if (watched == editKolone_[1])
-            return aeditKeyPress(key);
-        if (watched == editKolone_[2])
-            return beditKeyPress(key);
-        if (watched == editKolone_[3])
-            return veditKeyPress(key);
-        if (watched == editKolone_[4])
-            return geditKeyPress(key);
-        if (watched == kedit_)
-            return keditKeyPress(key);
+        const std::array<std::pair<QObject *, bool (TFasoc::*)(const QKeyEvent &)>, brojKolona + 1>
+            editori{{{editKolone_[1], &TFasoc::aeditKeyPress},
+                     {editKolone_[2], &TFasoc::beditKeyPress},
+                     {editKolone_[3], &TFasoc::veditKeyPress},
+                     {editKolone_[4], &TFasoc::geditKeyPress},
+                     {kedit_, &TFasoc::keditKeyPress}}};
+        for (const auto &[editor, keyPress] : editori) {
+            if (watched == editor)
+                return (this->*keyPress)(*static_cast<QKeyEvent *>(event));
+        }
     }
     return Form::eventFilter(watched, event);
 }
@@ -238,7 +226,7 @@ void TFasoc::resenjeClick()
 {
     otkrijSve(tabla_);
     prikaziTablu();
-    announce(QStringLiteral("rešenje: ") + QString::fromStdString(tabla_.natpisKonacnog));
+    announce(reci::resenje(QString::fromStdString(tabla_.natpisKonacnog)));
 }
 
 void TFasoc::aClick()
@@ -307,7 +295,7 @@ void TFasoc::okKoloneClick(int kolona)
     prikaziTablu();
     kolone_[kolona]->setFocus();
     announce(kolonaResena(tabla_, kolona) ? QString::fromStdString(tabla_.natpisKolone[kolona])
-                                          : QStringLiteral("netačno"));
+                                          : reci::netacno);
 }
 
 void TFasoc::okkClick()
@@ -315,43 +303,39 @@ void TFasoc::okkClick()
     zatvoriKonacno(tabla_);
     prikaziTablu();
     konacno_->setFocus();
-    announce(konacnoReseno(tabla_) ? QString::fromStdString(tabla_.natpisKonacnog)
-                                   : QStringLiteral("netačno"));
+    announce(konacnoReseno(tabla_) ? QString::fromStdString(tabla_.natpisKonacnog) : reci::netacno);
 }
 
 bool TFasoc::aeditKeyPress(const QKeyEvent &key)
 {
-    return editKoloneKeyPress(1, key);
+    return okNaEnter(key, &TFasoc::okaClick);
 }
 
 bool TFasoc::beditKeyPress(const QKeyEvent &key)
 {
-    return editKoloneKeyPress(2, key);
+    return okNaEnter(key, &TFasoc::okbClick);
 }
 
 bool TFasoc::veditKeyPress(const QKeyEvent &key)
 {
-    return editKoloneKeyPress(3, key);
+    return okNaEnter(key, &TFasoc::okvClick);
 }
 
 bool TFasoc::geditKeyPress(const QKeyEvent &key)
 {
-    return editKoloneKeyPress(4, key);
-}
-
-bool TFasoc::editKoloneKeyPress(int kolona, const QKeyEvent &key)
-{
-    if (!jeEnter(key))
-        return false;
-    okKoloneClick(kolona);
-    return true;
+    return okNaEnter(key, &TFasoc::okgClick);
 }
 
 bool TFasoc::keditKeyPress(const QKeyEvent &key)
 {
+    return okNaEnter(key, &TFasoc::okkClick);
+}
+
+bool TFasoc::okNaEnter(const QKeyEvent &key, void (TFasoc::*ok)())
+{
     if (!jeEnter(key))
         return false;
-    okkClick();
+    (this->*ok)();
     return true;
 }
 
@@ -361,39 +345,15 @@ void TFasoc::prikaziTablu()
         for (int red = 1; red <= brojPojmova; ++red)
             prepisi(polja_[kolona][red], tabla_.natpisPolja[kolona][red]);
         prepisi(kolone_[kolona], tabla_.natpisKolone[kolona]);
-        kolone_[kolona]->setAccessibleName(kolonaResena(tabla_, kolona) ? QString()
-                                                                        : nazivKolone(kolona));
+        kolone_[kolona]->setAccessibleName(
+            kolonaResena(tabla_, kolona) ? QString() : reci::nazivKolone(kolona));
         kolone_[kolona]->setVisible(!tabla_.kolonaOtvorena[kolona]);
         okKolone_[kolona]->setVisible(tabla_.kolonaOtvorena[kolona]);
         prepisi(editKolone_[kolona], tabla_.unosKolone[kolona]);
     }
     prepisi(konacno_, tabla_.natpisKonacnog);
-    konacno_->setAccessibleName(konacnoReseno(tabla_) ? QString() : nazivKonacnog);
+    konacno_->setAccessibleName(konacnoReseno(tabla_) ? QString() : reci::nazivKonacnog);
     konacno_->setVisible(!tabla_.konacnoOtvoreno);
     okk_->setVisible(tabla_.konacnoOtvoreno);
     prepisi(kedit_, tabla_.unosKonacnog);
-}
-
-QString TFasoc::sazetak() const
-{
-    QStringList delovi;
-    for (int kolona = 1; kolona <= brojKolona; ++kolona) {
-        QStringList pojmovi;
-        for (int red = 1; red <= brojPojmova; ++red) {
-            if (poljeOtvoreno(tabla_, kolona, red))
-                pojmovi << QString::fromStdString(tabla_.natpisPolja[kolona][red]);
-        }
-        QString deo =
-            QStringLiteral("kolona ") + QString::fromStdString(slovaKolona[kolona]) +
-            QStringLiteral(": ") +
-            (pojmovi.isEmpty() ? QStringLiteral("zatvorena") : pojmovi.join(QStringLiteral(", ")));
-        if (kolonaResena(tabla_, kolona))
-            deo +=
-                QStringLiteral("; rešenje: ") + QString::fromStdString(tabla_.natpisKolone[kolona]);
-        delovi << deo;
-    }
-    delovi << nazivKonacnog + QStringLiteral(": ") +
-                  (konacnoReseno(tabla_) ? QString::fromStdString(tabla_.natpisKonacnog)
-                                         : QStringLiteral("nepoznato"));
-    return delovi.join(QStringLiteral(". "));
 }

@@ -50,13 +50,11 @@ private:
 
     void kolonaClick(int kolona);
     void okKoloneClick(int kolona);
-    bool editKoloneKeyPress(int kolona, const QKeyEvent &key);
+    // Enter judges an editor's text as its "OK" does; other keys are typed.
+    bool okNaEnter(const QKeyEvent &key, void (TFasoc::*ok)());
 
     // Puts the board's captions, open editors and typed texts on the controls.
     void prikaziTablu();
-    // What F1 tells: each column's open clues and, once solved, its answer;
-    // then the final answer.
-    QString sazetak() const;
 
     mindora::Tabla tabla_;
     mindora::OneBased<mindora::OneBased<QPushButton *, mindora::brojPojmova>, mindora::brojKolona>

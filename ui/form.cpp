@@ -5,9 +5,11 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace {
@@ -83,24 +85,49 @@ Form::Form(const QString &title, QSize clientSize, const QColor &background)
 
 void Form::setVisible(bool visible)
 {
-    if (visible && !placed_) {
-        placed_ = true;
-        if (const QScreen *screen = this->screen()) {
-            const QSize outer = size().grownBy(standardFrame);
-            const QRect area = screen->availableGeometry();
-            const QPoint centred = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
-            // On a screen smaller than the window the title bar stays on the
-            // screen, so that the player can still drag the window.
-            move(qMax(centred.x(), area.left()), qMax(centred.y(), area.top()));
-        }
-    }
+    // A window that no other window opens: the start window, at the start.
+    if (visible && !placed_)
+        centreOn(QGuiApplication::primaryScreen());
     QWidget::setVisible(visible);
 }
 
-void Form::switchTo(QWidget *target)
+void Form::centreOn(QScreen *screen)
+{
+    placed_ = true;
+    if (!screen)
+        return;
+    // The window belongs to that monitor from its creation, at the monitor's
+    // density.
+    setScreen(screen);
+    const QSize outer = size().grownBy(standardFrame);
+    const QRect area = screen->availableGeometry();
+    const QPoint centred = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // On a screen smaller than the window the title bar stays on the screen,
+    // so that the player can still drag the window.
+    move(qMax(centred.x(), area.left()), qMax(centred.y(), area.top()));
+}
+
+void Form::showFrom(const Form &opener)
+{
+    // The monitor the player is using is the one of the window they opened
+    // this one from; a hidden window still knows its monitor.
+    if (!placed_)
+        centreOn(opener.screen());
+    show();
+}
+
+void Form::switchTo(Form *target)
 {
     hide();
-    target->show();
+    target->showFrom(*this);
+}
+
+void Form::openBeside(Form *target)
+{
+    target->returnFocusTo_ = this;
+    target->showFrom(*this);
+    target->raise();
+    target->activateWindow();
 }
 
 void Form::announce(const QString &text)
@@ -109,6 +136,12 @@ void Form::announce(const QString &text)
         announcer_ = new Announcer(this);
     announcer_->announce(text);
     emit announced(text);
+}
+
+void Form::summaryOnF1(std::function<QString()> summary)
+{
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            [this, summary = std::move(summary)] { announce(summary()); });
 }
 
 QLabel *Form::addLabel(const QString &name, const QString &text, const QRect &geometry,
@@ -150,6 +183,10 @@ void Form::closeEvent(QCloseEvent *event)
 {
     FormClose();
     event->accept();
+    // The window manager would pass the focus to whichever window it likes;
+    // the player goes back to where they opened this one, if it is still there.
+    if (returnFocusTo_ && returnFocusTo_->isVisible())
+        returnFocusTo_->activateWindow();
 }
 
 bool Form::focusNextPrevChild(bool next)

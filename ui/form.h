@@ -2,13 +2,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class Announcer;
 class QLabel;
 class QPushButton;
+class QScreen;
 
 // The colours the windows are painted in.
 namespace boje {
@@ -28,6 +32,10 @@ void loadTahoma();
 // background, default font, a title bar without a maximize box, centring on
 // the first show, the show and close hooks of the windows, and what they tell
 // a screen reader.
+//
+// A window is centred the first time it is shown: on the monitor of the
+// window that opens it (switchTo, openBeside), or on the primary monitor when
+// no window opens it. Shown again, it comes back where it was.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -38,7 +46,10 @@ public:
     void setVisible(bool visible) override;
 
     // The one way the windows switch: this window hides first, then the target shows.
-    void switchTo(QWidget *target);
+    void switchTo(Form *target);
+    // Shows target beside this window and in front of it; closing target
+    // gives the focus back to this window.
+    void openBeside(Form *target);
 
 signals:
     // Each text handed to the screen reader, in order.
@@ -55,6 +66,9 @@ protected:
     // The announcer is made on the first announcement: the windows that never
     // speak, the start window among them, do without it.
     void announce(const QString &text);
+    // F1 tells the screen reader what the game has been so far, wherever the
+    // focus is in the window, and changes nothing.
+    void summaryOnF1(std::function<QString()> summary);
 
     // Controls placed at fixed client-area positions, named by objectName.
     QLabel *addLabel(const QString &name, const QString &text, const QRect &geometry,
@@ -67,6 +81,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Shows this window as opened from opener.
+    void showFrom(const Form &opener);
+    void centreOn(QScreen *screen);
+
     bool placed_ = false;
+    // The window that opened this one beside itself, to be focused again
+    // when this one closes.
+    QPointer<Form> returnFocusTo_;
     Announcer *announcer_ = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "picture.h"
 
-#include "art.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,5 +33,4 @@ void PictureBox::paintEvent(QPaintEvent *event)
         painter.drawPixmap(QRectF(QPointF(), QSizeF(pixels) / ratio), picture,
                            QRectF(picture.rect()));
     }
-    artPainted(picture);
 }

@@ -22,9 +22,10 @@ bool opaque(const QImage &image)
 
 } // namespace
 
-// Draws one SVG picture at a size in pixels into a raw file that the program
-// shows without decoding anything.
-// usage: mindora_prerender IN.svg WIDTH HEIGHT OUT
+// Draws one SVG picture at a size in pixels, on a screen of a density (device
+// pixels per pixel), into a raw file that the program shows without decoding
+// anything.
+// usage: mindora_prerender IN.svg WIDTH HEIGHT DENSITY OUT
 int main(int argc, char *argv[])
 {
     // The pictures are drawn as the program draws them, in a GUI application,
@@ -32,11 +33,12 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 5) {
-        std::fprintf(stderr, "usage: mindora_prerender IN.svg WIDTH HEIGHT OUT\n");
+    if (args.size() != 6) {
+        std::fprintf(stderr, "usage: mindora_prerender IN.svg WIDTH HEIGHT DENSITY OUT\n");
         return 2;
     }
-    QImage image = renderSvg(args[1], {args[2].toInt(), args[3].toInt()});
+    // Rounded as Qt rounds a size times a density.
+    QImage image = renderSvg(args[1], QSize(args[2].toInt(), args[3].toInt()) * args[4].toDouble());
     if (image.isNull()) {
         std::fprintf(stderr, "mindora_prerender: cannot draw %s\n", qPrintable(args[1]));
         return 1;
@@ -48,12 +50,12 @@ int main(int argc, char *argv[])
 
     const RawPictureHeader header{quint32(image.width()), quint32(image.height()),
                                   quint32(image.format()), 0};
-    QFile out(args[4]);
+    QFile out(args[5]);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(reinterpret_cast<const char *>(&header), sizeof header) != sizeof header ||
         out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) !=
             image.sizeInBytes()) {
-        std::fprintf(stderr, "mindora_prerender: cannot write %s\n", qPrintable(args[4]));
+        std::fprintf(stderr, "mindora_prerender: cannot write %s\n", qPrintable(args[5]));
         return 1;
     }
     return 0;

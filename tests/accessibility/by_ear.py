@@ -7,10 +7,11 @@ usage: by_ear.py PROGRAM CATALOGUE [--log FILE]
 It runs itself again on a virtual X display (xvfb-run) with a session bus of
 its own (dbus-run-session), starts a window manager, the accessibility bus
 and Orca there, and only then the program, which turns its accessibility on
-because Orca asks for it. Orca speaks through a silent speech server, so
-that a session without audio never leaves it waiting on speech-dispatcher.
-CATALOGUE is the source of the puzzles, from which the player recognises a
-puzzle by its first clue. --log FILE keeps everything Orca said.
+because Orca asks for it. Orca speaks through a silent speech server, which
+writes down each utterance and never leaves Orca waiting on speech-dispatcher
+in a session without audio. CATALOGUE is the program that prints the game's
+puzzles (katalog_dump), from which the player recognises a puzzle by its
+first clue. --log FILE keeps everything Orca said.
 """
 
 import itertools
@@ -23,17 +24,38 @@ import sys
 import tempfile
 import time
 
+from orca import orca_platform
+
 import session
 from session import fail
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# Where the Orca of Debian 12 (43) and that of Debian 13 (48) say a control
+# differently, both ways are here.
+ORCA_43 = int(orca_platform.version.split(".")[0]) < 48
+
+# The word for a push button's role: Orca 43 takes it from ATK, "push
+# button"; Orca 48 from AT-SPI, "button".
+PUSH_BUTTON = "push button" if ORCA_43 else "button"
+
+
+def button(name):
+    """A push button as Orca says it when it takes the focus."""
+    return name + " " + PUSH_BUTTON
+
+
+def radio_button(name):
+    """A selected radio button as Orca says it when it takes the focus, in
+    one utterance or more: Orca 43 says the state and the role in a voice of
+    their own, apart from the name."""
+    said = "selected radio button"
+    return [name, said] if ORCA_43 else [name + " " + said]
+
 
 class Speech:
-    """What Orca said, in order, read from its speech log as it grows."""
-
-    # SPEECH OUTPUT: 'text' followed by the voice Orca chose.
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{.*\})?$")
+    """What Orca said, in order, read from the silent speech server's log
+    as it grows."""
 
     def __init__(self, path):
         self.path = path
@@ -53,16 +75,15 @@ class Speech:
         lines = (self.pending + text).split("\n")
         self.pending = lines.pop()
         for line in lines:
-            match = self.LINE.search(line)
-            if match:
-                # Orca ends a sentence with a full stop and a key's name with a space.
-                self.heard.append(match.group(1).strip().removesuffix("."))
+            # Orca ends a sentence with a full stop, and some words with a space.
+            self.heard.append(json.loads(line).strip().removesuffix("."))
 
     def mark(self):
         """Everything said so far is behind the player; what comes after is
-        what the next keys make Orca say."""
+        what the next keys make Orca say. Returns where that starts."""
         self.update()
         self.looked = len(self.heard)
+        return self.looked
 
     def wait(self, what, test):
         """The first utterance after the mark that passes the test; the mark
@@ -110,7 +131,7 @@ def tab_to(speech, utterance, key="Tab", most=40):
         speech.mark()
         keys(key)
         said = speech.wait("the next control", lambda s: s if s.endswith(
-            ("push button", "text", "radio button")) else None)
+            (PUSH_BUTTON, "text", "radio button")) else None)
         if said == utterance:
             return
     fail("no %r within %d presses of %s" % (utterance, most, key))
@@ -118,27 +139,15 @@ def tab_to(speech, utterance, key="Tab", most=40):
 
 # --- The puzzles, as the player knows them ---
 
-def catalogue(path):
+def catalogue(dump):
     """Each puzzle as its columns (four clues, the answer and an ASCII
-    spelling of it) and its final answer with its ASCII spelling."""
-    column = re.compile(
-        r'\{\{"([^"]*)", "([^"]*)", "([^"]*)", "([^"]*)"\}, "([^"]*)"(?:, "([^"]*)")?\}')
-    final = re.compile(r'\}\}, "([^"]*)"(?:, "([^"]*)")?\)')
-    puzzles, columns = [], []
-    with open(path, encoding="utf-8") as source:
-        for line in source:
-            found = column.search(line)
-            if found:
-                clues = list(found.group(1, 2, 3, 4))
-                columns.append((clues, found.group(5), found.group(6) or found.group(5)))
-                continue
-            found = final.search(line)
-            if found:
-                puzzles.append((columns, found.group(1), found.group(2) or found.group(1)))
-                columns = []
-    if len(puzzles) != 10:
-        fail("read %d puzzles from %s, not 10" % (len(puzzles), path))
-    return puzzles
+    spelling of it) and its final answer with its ASCII spelling, as the
+    program's own catalogue prints them."""
+    printed = subprocess.run([dump], check=True, capture_output=True, text=True).stdout
+    return [([(c["pojmovi"], c["resenje"], c["drugoResenje"] or c["resenje"])
+              for c in puzzle["kolone"]],
+             puzzle["konacno"], puzzle["drugoKonacno"] or puzzle["konacno"])
+            for puzzle in json.loads(printed)]
 
 
 # --- Tobrik, played by reasoning from what is heard ---
@@ -179,6 +188,13 @@ def click_palette(symbol):
     session.xdotool("mousemove", "--window", window, str(x), "550", "click", "1")
 
 
+def pick(speech, symbol):
+    """A symbol picked by its key, and heard, before the next key: Orca 48
+    says an announcement once when the same one comes again before it has
+    said it."""
+    press(speech, [str(symbol)], SYMBOLS[symbol - 1])
+
+
 def words(row):
     return ", ".join(SYMBOLS[s - 1] for s in row)
 
@@ -191,26 +207,35 @@ def play_tobrik(speech):
         if number == 1:
             # The first row is played with every kind of pick: keys, a
             # Backspace and a click on the palette.
-            press(speech, [str(row[0]), str(row[1])], SYMBOLS[row[0] - 1], SYMBOLS[row[1] - 1])
+            pick(speech, row[0])
+            pick(speech, row[1])
             press(speech, ["BackSpace"], "polje 2: prazno")
             speech.mark()
             click_palette(row[1])
             speech.expect(SYMBOLS[row[1] - 1])
-            press(speech, [str(row[2])], SYMBOLS[row[2] - 1])
+            pick(speech, row[2])
         else:
             # F1 in the middle of a row: the rows checked, then this one.
-            press(speech, [str(row[0])], SYMBOLS[row[0] - 1])
+            pick(speech, row[0])
             filling = [row[0], 0, 0, 0]
             summary = ". ".join(checked + ["red %d: %s" % (number, ", ".join(
                 SYMBOLS[s - 1] if s else "prazno" for s in filling))])
             press(speech, ["F1"], summary)
-            press(speech, [str(row[1]), str(row[2])], SYMBOLS[row[1] - 1], SYMBOLS[row[2] - 1])
+            pick(speech, row[1])
+            pick(speech, row[2])
         # The fourth symbol fills the row and hands the focus to PROVERI,
-        # which reads the whole row in case the focus cut the symbol short.
-        press(speech, [str(row[3])], SYMBOLS[row[3] - 1], "PROVERI push button", words(row))
+        # named by the whole row: the row is heard once, in order, with no
+        # symbol of it said on its own before or after, up to the check.
+        proveri = button("PROVERI: " + words(row))
+        start = speech.mark()
+        keys(str(row[3]))
+        speech.expect(proveri)
         speech.mark()
         keys("Return")
         result = speech.matching(r"red %d: (\d) tačno, (\d) delimično(?:; rešenje: (.*))?" % number)
+        heard = speech.heard[start:speech.looked - 1]  # up to the result
+        if [said for said in heard if said in SYMBOLS or words(row) in said] != [proveri]:
+            fail("the row filled by %s was heard as %r" % (SYMBOLS[row[3] - 1], heard))
         red, grey = int(result.group(1)), int(result.group(2))
         checked.append("red %d: %s; %d tačno, %d delimično" % (number, words(row), red, grey))
         candidates = [c for c in candidates if score(c, row) == (red, grey)]
@@ -223,26 +248,27 @@ def play_tobrik(speech):
     fail("six rows without a win: %r" % checked)
 
 
+# --- About, heard as it opens ---
+
+def hear_about(speech):
+    """From "Nova igra" to About and back: Orca reads its whole text as it
+    opens, and closing it (Alt+F4, the window manager's close key) gives the
+    focus back to the button that opened it. The focus ends on "Nova igra"."""
+    press(speech, ["shift+Tab"], button("O maturskom"))
+    press(speech, ["Return"], "O maturskom",
+          "Gimnazija, Beograd. MATURSKI RAD IZ INFORMATIKE. Tema: Realizacija TV kviza Mindora "
+          "u C++ uz razvojni paket Qt. Mentor: profesor. Učenik: tim Mindora. Beograd,2026")
+    press(speech, ["alt+F4"], "Mindora", button("O maturskom"))
+    press(speech, ["Tab"], button("Nova igra"))
+
+
 # --- The session ---
 
-# Orca logs each utterance to its Python logger "speech"; its settings
-# folder may hold a module that Orca loads at its start.
-CUSTOMIZATIONS = """import logging
-
-handler = logging.FileHandler(%r, encoding="utf-8")
-speech = logging.getLogger("speech")
-speech.addHandler(handler)
-speech.setLevel(logging.INFO)
-"""
-
-
 def start_orca(prefs, log):
-    """Orca with a settings folder of its own: a silent speech server, no
-    braille, no sounds, no window of its own, and every utterance written to
-    the log as it is said."""
+    """Orca with a settings folder of its own: a silent speech server that
+    writes every utterance to the log as it is said, no braille, no sounds,
+    no window of its own."""
     shutil.copy(os.path.join(HERE, "silent_speech.py"), prefs)
-    with open(os.path.join(prefs, "orca-customizations.py"), "w") as module:
-        module.write(CUSTOMIZATIONS % log)
     general = {"firstStart": False, "speechServerFactory": "silent_speech",
                "enableBraille": False, "enableSound": False, "enableMouseReview": False,
                "showMainWindow": False}
@@ -250,15 +276,16 @@ def start_orca(prefs, log):
     with open(os.path.join(prefs, "user-settings.conf"), "w") as conf:
         json.dump({"general": general, "profiles": {"default": profile},
                    "pronunciations": {}, "keybindings": {}}, conf)
-    return session.start(["orca", "--user-prefs", prefs])
+    return session.start(["orca", "--user-prefs", prefs],
+                         env=dict(os.environ, SILENT_SPEECH_LOG=log))
 
 
 def main():
     if len(sys.argv) < 3:
         fail("usage: by_ear.py PROGRAM CATALOGUE [--log FILE]")
-    program, source = sys.argv[1], sys.argv[2]
+    program, dump = sys.argv[1], sys.argv[2]
     keep = sys.argv[sys.argv.index("--log") + 1] if "--log" in sys.argv[3:] else None
-    puzzles = catalogue(source)
+    puzzles = catalogue(dump)
 
     # A window manager gives each window the keyboard as it opens, as a
     # desktop does.
@@ -281,7 +308,7 @@ def main():
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         env.pop("QT_ACCESSIBILITY", None)
         mindora = session.start([program], env=env)
-        speech.expect("Mindora", "Nova igra push button")
+        speech.expect("Mindora", button("Nova igra"))
 
         # Orca's flat review reads the window line by line: above "Nova igra"
         # lies the title picture.
@@ -289,18 +316,22 @@ def main():
         press(speech, ["KP_Home"], "Mindora")
         press(speech, ["KP_Home"], "Maturski rad")
 
+        hear_about(speech)
+
         # The chooser: each game by its name.
-        press(speech, ["Tab"], "Izbor igara push button")
-        press(speech, ["Return"], "Izbor igara", "Tobrik", "selected radio button")
-        press(speech, ["Down"], "Asocijacije", "selected radio button")
-        press(speech, ["Tab"], "Izaberi push button")
-        press(speech, ["Return"], "Asocijacije", "Početna push button")
+        press(speech, ["Tab"], button("Izbor igara"))
+        press(speech, ["Return"], "Izbor igara", *radio_button("Tobrik"))
+        press(speech, ["Down"], *radio_button("Asocijacije"))
+        press(speech, ["Tab"], button("Izaberi"))
+        press(speech, ["Return"], "Asocijacije", button("Početna"))
 
         # Associations: the first clue names the puzzle.
-        press(speech, ["Tab"], "A1 push button")
+        press(speech, ["Tab"], button("A1"))
         speech.mark()
         keys("Return")
-        clue = speech.wait("a clue", lambda said: said if said != "return" else None)
+        # (Orca 48 reads the button again under its new name first.)
+        firsts = [p[0][0][0][0] for p in puzzles]
+        clue = speech.wait("the first clue of a puzzle", lambda said: said in firsts and said)
         known = [p for p in puzzles if p[0][0][0][0] == clue]
         if len(known) != 1:
             fail("the clue %r names %d puzzles" % (clue, len(known)))
@@ -310,17 +341,17 @@ def main():
 
         # Column A: its answer button, editor and OK by the column's name;
         # a wrong answer, then the right one.
-        tab_to(speech, "rešenje kolone A push button")
+        tab_to(speech, button("rešenje kolone A"))
         press(speech, ["Return"], "rešenje kolone A text")
         type_text("xyz")
-        tab_to(speech, "rešenje kolone A push button")  # its OK
+        tab_to(speech, button("rešenje kolone A"))  # its OK
         press(speech, ["Return"], "netačno")
         press(speech, ["Return"], "rešenje kolone A text")
         type_text(columns[0][2])
         press(speech, ["Return"], columns[0][1])
 
         # The final answer, wrong and then right; F1 from its editor.
-        tab_to(speech, "konačno rešenje push button", key="shift+Tab")
+        tab_to(speech, button("konačno rešenje"), key="shift+Tab")
         press(speech, ["Return"], "konačno rešenje text")
         type_text("xyz")
         press(speech, ["Return"], "netačno")
@@ -332,9 +363,9 @@ def main():
         press(speech, ["Return"], final)
 
         # "Rešenje" on the next board tells its final answer.
-        tab_to(speech, "Ponovo push button")
+        tab_to(speech, button("Ponovo"))
         press(speech, ["Return"])
-        tab_to(speech, "Rešenje push button")
+        tab_to(speech, button("Rešenje"))
         speech.mark()
         keys("Return")
         told = speech.matching(r"rešenje: (.*)").group(1)
@@ -342,11 +373,11 @@ def main():
             fail("Rešenje told %r, which is no puzzle's final answer" % told)
 
         # Tobrik, to a win.
-        tab_to(speech, "<Predhodna push button")
+        tab_to(speech, button("<Predhodna"))
         press(speech, ["Return"], "Tobrik")
         row, rows, checked = play_tobrik(speech)
         press(speech, ["F1"], ". ".join(checked + ["rešenje: " + words(row)]))
-        tab_to(speech, "Rešenje push button")
+        tab_to(speech, button("Rešenje"))
         press(speech, ["Return"], "rešenje: " + words(row))
 
         if mindora.poll() is not None:

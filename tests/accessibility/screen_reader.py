@@ -15,6 +15,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 import session
 from session import fail, wait_for
@@ -71,13 +72,30 @@ def read_until(what, read, expected):
     return value
 
 
-def told(window, prefix):
-    """The announcement starting with prefix, as the window's notifications
-    hold it; None before it is made."""
-    found = pyatspi.findDescendant(
-        window, lambda node: node.getRole() == pyatspi.ROLE_NOTIFICATION
-        and node.name.startswith(prefix))
-    return found.name if found is not None else None
+class Told:
+    """What the program tells a screen reader without moving the focus, as
+    a reader hears it: Qt 6.8 sends the text with an announcement event, Qt
+    6.4 shows a notification named with it. Listening starts before the
+    program does, so that it is told of the listener from its start."""
+
+    def __init__(self):
+        self.texts = []
+        self.listener = Atspi.EventListener.new(self.heard)
+        self.listener.register("object:announcement")
+        self.listener.register("object:state-changed:showing")
+
+    def heard(self, event):
+        if event.type == "object:announcement":
+            self.texts.append(event.any_data)
+        elif event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+            self.texts.append(event.source.get_name())
+
+    def starting(self, prefix):
+        """The first text told that starts with prefix; None before it is."""
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return next((text for text in self.texts if text.startswith(prefix)), None)
 
 
 def names(window, descriptions):
@@ -106,6 +124,7 @@ def main():
     show_tree = "--dump" in sys.argv[2:]
 
     session.start_accessibility_bus()
+    told = Told()
 
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     mindora = session.start([program], env=env)
@@ -117,25 +136,25 @@ def main():
     session.keys("Return")
     tobrik = frame(app, "Tobrik")
     focus_window("Tobrik")
-    wait_for("a fresh round told", lambda: told(tobrik, "nova igra"))
+    wait_for("a fresh round told", lambda: told.starting("nova igra"))
     row = ["red 1, polje %d" % k for k in range(1, 5)]
     pegs = ["red 1, klin %d" % k for k in range(1, 5)]
     solution = ["rešenje, polje %d" % k for k in range(1, 5)]
     read_until("row 1", lambda: names(tobrik, row), ["prazno"] * 4)
     read_until("the solution", lambda: names(tobrik, solution), ["skriveno"] * 4)
 
-    # A pick by key, then a full row: PROVERI takes the focus.
+    # A pick by key, then a full row: PROVERI takes the focus, named by the row.
     session.keys("1")
     read_until("cell 1 of row 1", lambda: by_description(tobrik, row[0]).name, "tobrik")
     session.keys("2", "3", "4")
     read_until("row 1", lambda: names(tobrik, row), ["tobrik", "tref", "pik", "herc"])
-    proveri = by_name(tobrik, pyatspi.ROLE_PUSH_BUTTON, "PROVERI")
+    proveri = by_name(tobrik, pyatspi.ROLE_PUSH_BUTTON, "PROVERI: tobrik, tref, pik, herc")
     read_until("PROVERI focused", lambda: proveri.getState().contains(pyatspi.STATE_FOCUSED),
                True)
 
     # The check: the window tells the result, and the pegs say the same.
     session.keys("Return")
-    result = wait_for("a result told", lambda: told(tobrik, "red 1:"))
+    result = wait_for("a result told", lambda: told.starting("red 1:"))
     parts = result[len("red 1: "):].split(", ")
     correct = int(parts[0].split()[0])
     partial = int(parts[1].split()[0])
@@ -156,7 +175,7 @@ def main():
     # combination and the window tells it.
     resenje = by_name(tobrik, pyatspi.ROLE_PUSH_BUTTON, "Rešenje")
     resenje.queryAction().doAction(0)
-    shown = wait_for("the combination told", lambda: told(tobrik, "rešenje: "))
+    shown = wait_for("the combination told", lambda: told.starting("rešenje: "))
     read_until("the solution tiles", lambda: ", ".join(names(tobrik, solution)),
                shown[len("rešenje: "):])
 

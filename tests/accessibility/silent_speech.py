@@ -1,6 +1,16 @@
-"""A speech server for Orca that says nothing: the test reads what Orca
-speaks from its debug log, and a session without audio must not leave Orca
-waiting on speech-dispatcher."""
+"""A speech server for Orca that says nothing and writes down what it is
+asked to say, each utterance a JSON string on a line of the file named by
+SILENT_SPEECH_LOG: the test reads Orca's words there, and a session without
+audio must not leave Orca waiting on speech-dispatcher.
+
+Everything Orca says passes through a speech server, whatever Orca logs of
+it: Orca 43 asks for it by camelCase names, Orca 48 by snake_case ones, so
+each call that must answer is here under both. The calls that only make
+sound (key echo, rate, pitch) are left to the base class, which ignores them.
+"""
+
+import json
+import os
 
 from orca import speechserver
 
@@ -22,33 +32,25 @@ class SpeechServer(speechserver.SpeechServer):
             SpeechServer._server = SpeechServer()
         return SpeechServer._server
 
+    get_speech_server = getSpeechServer
+
     @staticmethod
     def shutdownActiveServers():
         SpeechServer._server = None
 
+    def __init__(self):
+        super().__init__()
+        self._log = open(os.environ["SILENT_SPEECH_LOG"], "a", encoding="utf-8")
+
     def getInfo(self):
         return ["silent", "silent"]
+
+    get_info = getInfo
 
     def getVoiceFamilies(self):
         return []
 
-    def speakCharacter(self, character, acss=None):
-        pass
-
-    def speakKeyEvent(self, event, acss=None):
-        pass
-
     def speak(self, text=None, acss=None, interrupt=True):
-        pass
-
-    def sayAll(self, utteranceIterator, progressCallback):
-        pass
-
-    def stop(self):
-        pass
-
-    def shutdown(self):
-        pass
-
-    def reset(self, text=None, acss=None):
-        pass
+        if text:
+            self._log.write(json.dumps(text) + "\n")
+            self._log.flush()

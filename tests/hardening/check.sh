@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Fails when Debian's hardening-check finds a protection missing from the
-# program. Two of its lines cannot say "yes" for any program built on Debian 12,
+# program. Some of its lines cannot say "yes" for a program built on Debian,
 # Debian's own packages included, so for those we check what can be seen:
-# - Control flow integrity: glibc's start-up objects (crt1.o, crti.o, crtn.o)
-#   carry no IBT/SHSTK note, so the linker drops the note from every program.
-#   The instrumentation is checked instead: our code must carry endbr64. Off
-#   x86-64 (second argument OFF) there is no such protection to look for.
+# - Control flow integrity (x86-64): glibc's start-up objects (crt1.o, crti.o,
+#   crtn.o) carry no IBT/SHSTK note, so the linker drops the note from every
+#   program. The instrumentation is checked instead: our code must carry
+#   endbr64.
+# - Branch Protection (Debian 13 and later): the same for 64-bit ARM, whose
+#   instrumentation is the BTI instruction.
+#   Each processor has only its own protection; the other's line is moot.
 # - Fortify Source: it says "no" when no memcpy/memmove call has a size the
 #   compiler can know (ours all copy heap data of Qt and the standard library),
 #   although the program is compiled with -D_FORTIFY_SOURCE=2 (CMakeLists.txt).
 set -euo pipefail
 binary=$1
-cf_protection=${2:-ON}
+processor=${2:-$(uname -m)}
+
+instructions() { objdump -d "$binary" | grep -cw "$1" || true; }
 
 report=$(hardening-check "$binary" || true)
 printf '%s\n' "$report"
@@ -20,8 +25,14 @@ failed=0
 while IFS= read -r line; do
     case "$line" in
     *"Control flow integrity: no, not found!")
-        if [ "$cf_protection" = ON ] && [ "$(objdump -d "$binary" | grep -c endbr64)" -eq 0 ]; then
+        if [[ $processor =~ ^(x86_64|AMD64|amd64)$ ]] && [ "$(instructions endbr64)" -eq 0 ]; then
             echo "FAIL: no endbr64 instructions: built without -fcf-protection"
+            failed=1
+        fi
+        ;;
+    *"Branch Protection: no, not found!")
+        if [[ $processor =~ ^(aarch64|arm64)$ ]] && [ "$(instructions bti)" -eq 0 ]; then
+            echo "FAIL: no bti instructions: built without -mbranch-protection"
             failed=1
         fi
         ;;

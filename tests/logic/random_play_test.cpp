@@ -2,7 +2,6 @@
 // player can reach, with the state checked against the rules after each one.
 // MINDORA_SEED=<number> replays or explores another sequence.
 
-#include "fixed_seed.h"
 #include "katalog.h"
 #include "random.h"
 #include "recording_view.h"
@@ -254,6 +253,19 @@ void checkRound(const TobrikStep &step, const TobrikSnapshot &before, const Tobr
 
     const TobrikRunda &b = before.runda;
     const bool playedOn = b.pokusaj <= brojRedova;
+    // Only a check of a row in play adds to the history: that row, as it was
+    // sent, with the pegs it drew.
+    auto checked = step.op == TobrikOp::novaRunda ? std::vector<ProverenRed>{} : b.provereni;
+    if (step.op == TobrikOp::proveri && playedOn) {
+        const std::string &pegs = v.pegs[b.pokusaj];
+        checked.push_back({b.izbor,
+                           {b.pokusaj, static_cast<int>(std::ranges::count(pegs, 'R')),
+                            static_cast<int>(std::ranges::count(pegs, 'G'))}});
+    }
+    if (r.provereni != checked)
+        report.fail() << "the history holds " << r.provereni.size() << " rows, not the "
+                      << checked.size() << " rows checked as they were played";
+
     switch (step.op) {
     case TobrikOp::novaRunda:
         if (r.pokusaj != 1 || r.pozicija != 1 || shown(r.izbor) != "____")

@@ -1,4 +1,3 @@
-#include "fixed_seed.h"
 #include "random.h"
 #include "recording_view.h"
 #include "tobrik.h"

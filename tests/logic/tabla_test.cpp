@@ -1,4 +1,3 @@
-#include "fixed_seed.h"
 #include "katalog.h"
 #include "random.h"
 #include "tabla.h"

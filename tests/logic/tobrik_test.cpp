@@ -6,10 +6,24 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 using namespace mindora;
+
+namespace mindora {
+
+// A checked row in a failure message: "1634 in row 3: 0 red, 3 grey".
+void PrintTo(const ProverenRed &proveren, std::ostream *os)
+{
+    for (const std::int32_t s : proveren.simboli)
+        *os << s;
+    *os << " in row " << proveren.provera.red << ": " << proveren.provera.tacnih << " red, "
+        << proveren.provera.delimicnih << " grey";
+}
+
+} // namespace mindora
 
 namespace {
 
@@ -52,7 +66,7 @@ protected:
         EXPECT_TRUE(view.checkButtonShown) << "a full row offers the check";
         return proveri(runda, view);
     }
-    void click(int red, int kolona) { obrisiPolje(runda, view, red, kolona); }
+    bool click(int red, int kolona) { return obrisiPolje(runda, view, red, kolona); }
 
     int buttonTopBeside(int red) const
     {
@@ -80,6 +94,7 @@ protected:
         EXPECT_EQ(runda.pokusaj, 1);
         EXPECT_EQ(runda.pozicija, 1);
         EXPECT_EQ(text(runda.izbor), "0000");
+        EXPECT_TRUE(runda.provereni.empty()) << "no row is checked yet";
         for (int k = 1; k <= brojPolja; ++k) {
             EXPECT_GE(runda.kombinacija[k], kod(Simbol::tobrik));
             EXPECT_LE(runda.kombinacija[k], kod(Simbol::zvezda));
@@ -159,6 +174,33 @@ TEST_F(TobrikRound, EveryRowAgainstEveryCombinationGetsTheStandardPegs)
     EXPECT_EQ(mismatches, 0) << firstMismatch;
 }
 
+// The history is what F1 reads back: each scored row as it was sent to the
+// check, corrections included, never the marks the scoring leaves on it.
+TEST_F(TobrikRound, HistoryKeepsEachScoredRowAsPlayed)
+{
+    start("2461");
+    play("1111");
+    play("2414");
+    pick("1234");
+    click(3, 2);
+    play("6");
+    EXPECT_EQ(runda.provereni, (std::vector<ProverenRed>{{digits("1111"), {1, 1, 0}},
+                                                         {digits("2414"), {2, 2, 1}},
+                                                         {digits("1634"), {3, 0, 3}}}));
+
+    // A check left waiting by the reveal scores no row.
+    pick("2461");
+    otkrijResenje(runda, view);
+    const auto beforeWaiting = runda.provereni;
+    proveri(runda, view);
+    EXPECT_EQ(runda.provereni, beforeWaiting);
+
+    start("2461");
+    play("2461");
+    EXPECT_EQ(runda.provereni, (std::vector<ProverenRed>{{digits("2461"), {1, 4, 0}}}))
+        << "a new round starts its own history";
+}
+
 TEST_F(TobrikRound, RoundWonAtAttemptThreeShowsTheCombinationAndStopsDrawingPicks)
 {
     start("2461");
@@ -173,8 +215,8 @@ TEST_F(TobrikRound, RoundWonAtAttemptThreeShowsTheCombinationAndStopsDrawingPick
 
     const int requestsBefore = view.requests;
     pick("123456");
-    click(3, 1);
-    click(4, 1);
+    EXPECT_FALSE(click(3, 1));
+    EXPECT_FALSE(click(4, 1));
     EXPECT_EQ(view.requests, requestsBefore) << "nothing is drawn once the round is over";
     for (int red = 4; red <= brojRedova; ++red) {
         EXPECT_EQ(view.cells[red], "____");
@@ -213,7 +255,7 @@ TEST_F(TobrikRound, ClearedCellTakesTheNextPickAndTheFollowingPickOverwritesOnwa
 {
     start("1111");
     pick("1234");
-    click(1, 2);
+    EXPECT_TRUE(click(1, 2));
     EXPECT_EQ(view.cells[1], "1_34");
     EXPECT_FALSE(view.checkButtonShown);
 
@@ -256,7 +298,7 @@ TEST_F(TobrikRound, CellsOfOtherRowsIgnoreClicks)
     const TobrikRunda rundaBefore = runda;
 
     for (int red : {1, 3, 6})
-        click(red, 1);
+        EXPECT_FALSE(click(red, 1));
 
     EXPECT_EQ(view.requests, viewBefore.requests);
     EXPECT_EQ(view.cells[2], "23__");

@@ -5,10 +5,11 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "Unit5.h"
 #include "announce.h"
-#include "fixed_seed.h"
 #include "forms.h"
+#include "random.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -122,6 +123,19 @@ private slots:
         QCOMPARE(naziv(widget), name);
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             QCOMPARE(button->text(), caption);
+    }
+
+    // About is read as it opens: its title, then its whole text, in reading
+    // order, the school first and the date last.
+    void aboutIsReadAsItOpens()
+    {
+        const QAccessibleInterface *about = QAccessible::queryAccessibleInterface(opis);
+        QVERIFY(about);
+        QCOMPARE(about->text(QAccessible::Name), QStringLiteral("O maturskom"));
+        QCOMPARE(about->text(QAccessible::Description),
+                 tekst("Gimnazija, Beograd. MATURSKI RAD IZ INFORMATIKE. Tema: Realizacija TV "
+                       "kviza Mindora u C++ uz razvojni paket Qt. Mentor: profesor. Učenik: tim "
+                       "Mindora. Beograd,2026."));
     }
 
     // Solved, an answer button is read as the answer it shows.
@@ -253,6 +267,56 @@ private slots:
                  QStringList({"zvezda", "tref", "polje 1: prazno", "polje 3: prazno"}));
     }
 
+    // The pick that fills the row is not said: PROVERI takes the focus, named
+    // by the whole row, that pick with it. A pick that leaves the focus where
+    // it is, on a row already full, is said.
+    void aFullRowIsReadByProveri_data()
+    {
+        QTest::addColumn<QString>("picks"); // 'b' is Backspace, 'c' a click on cell 2
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QString>("row");
+
+        QTest::newRow("the fourth pick")
+            << "1234" << QStringList{"tobrik", "tref", "pik"} << "tobrik, tref, pik, herc";
+        QTest::newRow("the last cell again, after Backspace")
+            << "1234b5" << QStringList{"tobrik", "tref", "pik", "polje 4: prazno"}
+            << "tobrik, tref, pik, karo";
+        QTest::newRow("a middle cell again, after a click on it")
+            << "1234c5" << QStringList{"tobrik", "tref", "pik", "polje 2: prazno"}
+            << "tobrik, karo, pik, herc";
+        // The click moved the next pick back to cell 2, so the one after
+        // it lands in cell 3 of a full row.
+        QTest::newRow("a pick on a full row")
+            << "1234c56" << QStringList{"tobrik", "tref", "pik", "polje 2: prazno", "zvezda"}
+            << "tobrik, karo, zvezda, herc";
+    }
+
+    void aFullRowIsReadByProveri()
+    {
+        QFETCH(QString, picks);
+        QFETCH(QStringList, heard);
+        QFETCH(QString, row);
+
+        FTobrik->show();
+        QVERIFY(QTest::qWaitForWindowActive(FTobrik));
+        QVERIFY(klik(FTobrik, QStringLiteral("reset")));
+        const Najave najave(FTobrik);
+        for (const QChar key : picks) {
+            if (key == u'b')
+                QVERIFY(taster(Qt::Key_Backspace, QStringLiteral("\b")));
+            else if (key == u'c')
+                QVERIFY(klik(slika('i', 1, 2)));
+            else
+                QVERIFY(kucaj(key));
+        }
+        QCOMPARE(najave.sve(), heard);
+        QCOMPARE(fokus(), QStringLiteral("provera"));
+        const QAccessibleInterface *proveri = QAccessible::queryAccessibleInterface(provera());
+        QVERIFY(proveri);
+        QCOMPARE(proveri->text(QAccessible::Name), QStringLiteral("PROVERI: ") + row);
+        QCOMPARE(provera()->text(), QStringLiteral("PROVERI"));
+    }
+
     // F1 tells the checked rows with their results, then the row being filled;
     // once the round is over, the combination instead.
     void f1SumsTheRoundUp()
@@ -317,16 +381,18 @@ private slots:
             names.sort();
             return names;
         };
-        QVERIFY(kucaj(QStringLiteral("5155")) && enter() && kucaj(QStringLiteral("341")));
-        QStringList said{"karo", "tobrik", "karo",  "karo", "red 1: 1 tačno, 1 delimično",
-                         "pik",  "herc",   "tobrik"};
+        // The pick that fills row 1 is read by PROVERI, not said.
+        QVERIFY(kucaj(QStringLiteral("5155")) && enter() && kucaj(QStringLiteral("341")) &&
+                taster(Qt::Key_Backspace, QStringLiteral("\b")));
+        QStringList said{"karo", "tobrik", "karo",   "red 1: 1 tačno, 1 delimično",
+                         "pik",  "herc",   "tobrik", "polje 3: prazno"};
         said.sort();
         QCOMPARE(readable(), said);
 
         // The ninth takes the place of the first.
-        QVERIFY(taster(Qt::Key_Backspace, QStringLiteral("\b")));
+        QVERIFY(kucaj(QStringLiteral("2")));
         said.removeOne(QStringLiteral("karo"));
-        said << QStringLiteral("polje 3: prazno");
+        said << QStringLiteral("tref");
         said.sort();
         QCOMPARE(readable(), said);
 #endif

@@ -1,5 +1,6 @@
 // Idle is idle: with a window open and no input, no event is delivered, no
-// window owns a timer, and the process runs no thread besides the main one.
+// window owns a timer, the process has no thread of its own besides the main
+// one, and none of the threads Qt keeps beside it runs.
 
 #include "Unit1.h"
 #include "forms.h"
@@ -9,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QStyleHints>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -67,17 +68,29 @@ private:
     }
 };
 
-// The names of the process's threads.
-QStringList threads()
+// A thread as the kernel lists it: its name, and how long and how many
+// times it has run so far, which stand still while it sleeps.
+struct Thread
 {
-    QStringList names;
+    QString name;
+    QByteArray run;
+};
+
+// The process's threads but the main one, by id; one that ends while they
+// are read is left out.
+QMap<QString, Thread> otherThreads()
+{
+    QMap<QString, Thread> found;
     const QDir tasks(QStringLiteral("/proc/self/task"));
+    const QString main = QString::number(QCoreApplication::applicationPid());
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromLocal8Bit(comm.readAll()).trimmed();
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (task != main && comm.open(QIODevice::ReadOnly) && schedstat.open(QIODevice::ReadOnly))
+            found.insert(task,
+                         {QString::fromLocal8Bit(comm.readAll()).trimmed(), schedstat.readAll()});
     }
-    return names;
+    return found;
 }
 
 } // namespace
@@ -178,24 +191,30 @@ void Idle::nothingRunsWhileThePlayerWaits()
     const int flash = QGuiApplication::styleHints()->cursorFlashTime();
     const bool caret = qobject_cast<QLineEdit *>(QApplication::focusWidget()) && flash > 0;
     log.blinks = 0;
+    const QMap<QString, Thread> before = otherThreads();
     QTest::qWait(caret ? flash + 100 : 300);
+    const QMap<QString, Thread> after = otherThreads();
     QVERIFY2(log.events.isEmpty(), qPrintable(log.events.join(u'\n')));
     QCOMPARE(log.blinks > 0, caret);
     qApp->removeEventFilter(&log);
 
-    // Qt's raster engine fills large areas on Qt's global thread pool (a
-    // picture drawn from its SVG, at a density the build drew none for, is
-    // drawn that way), whose idle workers stay for half a minute; emptied,
-    // the pool leaves only threads that someone else keeps.
-    // A joined thread can take a moment to leave the task list. QtTest runs
-    // a watchdog thread beside every test.
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
-    const auto otherThreads = [] {
-        QStringList names = threads();
-        names.removeOne(QStringLiteral("QtTest Watchdog"));
-        return names;
-    };
-    QTRY_VERIFY2(otherThreads().size() == 1, qPrintable(otherThreads().join(u',')));
+    // Besides the main thread there are only Qt's: QtTest's watchdog, and
+    // the workers of Qt's thread pools, on which the raster engine fills
+    // large areas (a picture drawn from its SVG, at a density the build drew
+    // none for, is drawn that way) and which stay a while once idle. They
+    // sleep through the wait. One that ends in it (an idle worker's time is
+    // up) is not compared.
+    for (const QMap<QString, Thread> &threads : {before, after}) {
+        for (const Thread &thread : threads)
+            QVERIFY2(thread.name == QStringLiteral("Thread (pooled)") ||
+                         thread.name == QStringLiteral("QtTest Watchdog"),
+                     qPrintable(QStringLiteral("a thread of ours: ") + thread.name));
+    }
+    for (auto thread = before.cbegin(); thread != before.cend(); ++thread) {
+        if (after.contains(thread.key()))
+            QVERIFY2(after[thread.key()].run == thread->run,
+                     qPrintable(thread->name + QStringLiteral(" ran while the player waited")));
+    }
 }
 
 QTEST_MAIN(Idle)

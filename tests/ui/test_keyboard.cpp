@@ -5,9 +5,9 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit5.h"
-#include "fixed_seed.h"
 #include "forms.h"
 #include "katalog.h"
+#include "random.h"
 #include "window_test.h"
 
 #include <QAccessible>

@@ -9,10 +9,10 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "fixed_seed.h"
 #include "forms.h"
 #include "katalog.h"
 #include "picture.h"
+#include "random.h"
 #include "standard_pegs.h"
 #include "tabla.h"
 #include "window_test.h"
@@ -865,8 +865,8 @@ QString RandomPlayer::tobrikMove()
         return clickOn(t.cells[current][dice_.below(4)], QStringLiteral("clear a cell"));
     // Now and then a row that finds the combination, so that rounds are won.
     if (current < 6 && g.pegs[current] == QStringLiteral("????") &&
-        std::all_of(g.symbols[current].begin(), g.symbols[current].end(),
-                    [](int s) { return s == 0; }) &&
+        std::all_of(
+            g.symbols[current].begin(), g.symbols[current].end(), [](int s) { return s == 0; }) &&
         dice_.percent(3)) {
         QStringList picks;
         for (const QChar s : kombinacija()) {

@@ -1,11 +1,10 @@
-// Pictures on screens of densities the build drew the title for at neither
-// (QT_SCALE_FACTOR=1.25, 1.5, 1.75 and 3): every window paints its pictures
-// as sharp as the SVG drawn at their size in device pixels, keeps no copy of
-// the title at that density, and the start draws nothing from an SVG.
+// Pictures on screens of densities other than 1 and 2 (QT_SCALE_FACTOR=1.25,
+// 1.5, 1.75 and 3): every window paints its pictures as sharp as the SVG
+// drawn at their size in device pixels, and the start draws nothing from an
+// SVG.
 
 #include "Unit1.h"
 #include "Unit3.h"
-#include "art.h"
 #include "forms.h"
 #include "picture.h"
 #include "render.h"
@@ -85,9 +84,6 @@ private slots:
     void startDrawsNoSvg();
     void picturesAreSharp_data();
     void picturesAreSharp();
-    void titleKeepsNoCopy();
-    void iconIsTheBuildsDrawings_data();
-    void iconIsTheBuildsDrawings();
 
 private:
     std::optional<Forms> forms_;
@@ -124,9 +120,8 @@ void Scales::picturesAreSharp_data()
     const QString tobrik = QStringLiteral("FTobrik");
     QTest::newRow("title") << QStringLiteral("Mindora") << QStringLiteral("Image1")
                            << QStringLiteral("naslov") << QSize(665, 426);
-    // Above 2 x the small pictures are their 2 x drawings enlarged, softer
-    // (26 to 34 dB at 3 x): the build draws none denser, to keep the program
-    // small.
+    // Above 2 x the small pictures are their 2 x drawings enlarged, softer:
+    // the build draws none denser, to keep the program small.
     if (qGuiApp->devicePixelRatio() > 2)
         return;
     // The templates bear their picture's name; the palette is "i" + name.
@@ -152,49 +147,9 @@ void Scales::picturesAreSharp()
 
     const Form *form = window == QStringLiteral("Mindora") ? static_cast<Form *>(Mindora) : FTobrik;
     const QSize pixels = size * qGuiApp->devicePixelRatio();
-    const QImage svg = renderSvg(QStringLiteral(":/art/%1.svg").arg(picture), pixels);
+    const QImage svg = renderSvg(QStringLiteral(MINDORA_ASSETS_DIR "/%1.svg").arg(picture), pixels);
     const double db = psnr(painted(kontrola<PictureBox>(form, control), pixels), svg);
     QVERIFY2(db >= 35, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 2)));
-}
-
-// The title picture is the build's 2 x drawing where it lies in the program,
-// scaled only as it is painted: a copy at this density would be 2.4 MiB at
-// 1.5 x and 9.7 MiB at 3 x.
-void Scales::titleKeepsNoCopy()
-{
-    const QPixmap title = kontrola<PictureBox>(Mindora, QStringLiteral("Image1"))->pixmap();
-    const QImage drawing = artDrawnAhead(QStringLiteral("naslov"), QSize(665, 426) * 2);
-    QVERIFY(!drawing.isNull());
-    QCOMPARE(title.devicePixelRatio(), 2.0);
-    QCOMPARE(title.toImage().constBits(), drawing.constBits());
-}
-
-// Qt asks the window icon for the window system's sizes times the density:
-// it gets the build's drawings, the largest that fits, as drawn.
-void Scales::iconIsTheBuildsDrawings_data()
-{
-    QTest::addColumn<int>("side");
-    QTest::addColumn<int>("drawn");
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    for (const int side : {16, 32, 64, 128}) {
-        const int asked = qRound(side * ratio);
-        int drawn = 256;
-        while (drawn > asked)
-            drawn /= 2;
-        QTest::newRow(qPrintable(QString::number(asked))) << asked << drawn;
-    }
-}
-
-void Scales::iconIsTheBuildsDrawings()
-{
-    QFETCH(int, side);
-    QFETCH(int, drawn);
-
-    const QPixmap icon = artIcon(QStringLiteral("mindora")).pixmap(QSize(side, side), 1.0);
-    QCOMPARE(icon.size(), QSize(drawn, drawn));
-    const QImage drawing = artDrawnAhead(QStringLiteral("mindora"), icon.size());
-    QVERIFY(!drawing.isNull());
-    QCOMPARE(icon.toImage().constBits(), drawing.constBits());
 }
 
 QTEST_MAIN(Scales)

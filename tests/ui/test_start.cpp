@@ -1,9 +1,8 @@
-// The start: the pictures drawn by the build are the pictures the program drew
-// from its SVGs, pixel for pixel, and the windows show them; at any other
-// density the program still draws them so; the start window comes first and
-// the other four follow its first frame, or come with the press that needs
-// them before it. Run at 1 and at 2 device pixels per pixel
-// (QT_SCALE_FACTOR=2).
+// The start: the pictures drawn by the build are their SVGs drawn at that
+// size, pixel for pixel, and the windows and the window icon show them; the
+// start window comes first and the other four follow its first frame, or come
+// with the press that needs them before it. Run at 1 and at 2 device pixels
+// per pixel (QT_SCALE_FACTOR=2).
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -26,6 +25,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -58,16 +58,17 @@ QString difference(const QImage &drawn, const QImage &expected)
         .arg(b.pixel(first), 8, 16, QLatin1Char('0'));
 }
 
-// A picture as the program drew it before the build drew its pictures.
+// A picture's SVG drawn at a size in pixels.
 QImage svg(const QString &name, QSize pixels)
 {
-    return renderSvg(QStringLiteral(":/art/%1.svg").arg(name), pixels);
+    return renderSvg(QStringLiteral(MINDORA_ASSETS_DIR "/%1.svg").arg(name), pixels);
 }
 
-// Whether a pixmap shows the build's drawing itself, not a copy or a new drawing.
-bool showsTheDrawing(const QPixmap &pixmap, const QString &name)
+// Whether a pixmap shows the build's drawing of a picture at a size, at the
+// pixmap's density, itself: not a copy, nor a new drawing.
+bool showsTheDrawing(const QPixmap &pixmap, const QString &name, QSize size)
 {
-    const QImage drawing = artDrawnAhead(name, pixmap.size());
+    const QImage drawing = artDrawnAhead(name, size, pixmap.devicePixelRatio());
     return !drawing.isNull() && pixmap.toImage().constBits() == drawing.constBits();
 }
 
@@ -82,11 +83,9 @@ private slots:
 
     void drawingsAreTheSvgs_data();
     void drawingsAreTheSvgs();
-    void otherDensitiesDrawTheSvgs_data();
-    void otherDensitiesDrawTheSvgs();
     void windowsShowTheDrawings();
-    void iconIsTheSvgIcon_data();
-    void iconIsTheSvgIcon();
+    void iconIsTheDrawings_data();
+    void iconIsTheDrawings();
     void otherWindowsFollowTheFirstFrame();
     void pressBeforeTheFirstFrame_data();
     void pressBeforeTheFirstFrame();
@@ -103,54 +102,38 @@ void Start::cleanup()
     started_.reset();
 }
 
-// Every drawing the build made, at every size it made it.
+// Every drawing the build made, at every size and density it made it.
 void Start::drawingsAreTheSvgs_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("density");
 
-    static const QRegularExpression drawing(QStringLiteral("^(\\w+)-(\\d+)x(\\d+)\\.px$"));
+    static const QRegularExpression drawing(
+        QStringLiteral("^(\\w+)-(\\d+)x(\\d+)@([\\d.]+)\\.px$"));
     const QStringList files = QDir(QStringLiteral(":/art")).entryList({QStringLiteral("*.px")});
-    QVERIFY(files.contains(QStringLiteral("naslov-665x426.px")));
-    QVERIFY(files.contains(QStringLiteral("naslov-1330x852.px")));
+    QVERIFY(files.contains(QStringLiteral("naslov-665x426@1.px")));
+    QVERIFY(files.contains(QStringLiteral("naslov-665x426@2.px")));
+    QVERIFY(files.contains(QStringLiteral("tacno-38x40@1.75.px")));
     for (const QString &file : files) {
         const QRegularExpressionMatch parts = drawing.match(file);
         QVERIFY2(parts.hasMatch(), qPrintable(file));
         QTest::newRow(qPrintable(file))
-            << parts.captured(1) << QSize(parts.captured(2).toInt(), parts.captured(3).toInt());
+            << parts.captured(1) << QSize(parts.captured(2).toInt(), parts.captured(3).toInt())
+            << parts.captured(4).toDouble();
     }
 }
 
 void Start::drawingsAreTheSvgs()
 {
     QFETCH(QString, name);
-    QFETCH(QSize, pixels);
+    QFETCH(QSize, size);
+    QFETCH(qreal, density);
 
-    const QImage drawn = artDrawnAhead(name, pixels);
+    const QImage drawn = artDrawnAhead(name, size, density);
     QVERIFY(!drawn.isNull());
-    const QString differs = difference(drawn, svg(name, pixels));
-    QVERIFY2(differs.isEmpty(), qPrintable(differs));
-}
-
-// Sizes the build drew nothing for: 1.5 and 3 device pixels per pixel.
-void Start::otherDensitiesDrawTheSvgs_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("pixels");
-
-    QTest::newRow("title at 1.5") << QStringLiteral("naslov") << QSize(998, 639);
-    QTest::newRow("tile at 3") << QStringLiteral("tobrik") << QSize(135, 135);
-    QTest::newRow("ball at 3") << QStringLiteral("tacno") << QSize(114, 120);
-    QTest::newRow("icon at 1.5") << QStringLiteral("mindora") << QSize(24, 24);
-}
-
-void Start::otherDensitiesDrawTheSvgs()
-{
-    QFETCH(QString, name);
-    QFETCH(QSize, pixels);
-
-    QVERIFY(artDrawnAhead(name, pixels).isNull());
-    const QString differs = difference(artDrawnNow(name, pixels), svg(name, pixels));
+    QCOMPARE(drawn.devicePixelRatio(), density);
+    const QString differs = difference(drawn, svg(name, size * density));
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
@@ -165,38 +148,41 @@ void Start::windowsShowTheDrawings()
     const QPixmap title = kontrola<PictureBox>(Mindora, QStringLiteral("Image1"))->pixmap();
     QCOMPARE(title.size(), QSize(665, 426) * ratio);
     QCOMPARE(title.devicePixelRatio(), ratio);
-    QVERIFY(showsTheDrawing(title, QStringLiteral("naslov")));
+    QVERIFY(showsTheDrawing(title, QStringLiteral("naslov"), {665, 426}));
 
     // The templates bear their picture's name; the palette is "i" + name.
-    for (const char *name : {"pitanje", "tacno", "delimicno", "prazno"})
-        QVERIFY2(showsTheDrawing(kontrola<PictureBox>(FTobrik, QString::fromLatin1(name))->pixmap(),
-                                 QString::fromLatin1(name)),
-                 name);
-    for (const char *name : {"tobrik", "tref", "pik", "herc", "karo", "zvezda"})
-        QVERIFY2(showsTheDrawing(
-                     kontrola<PictureBox>(FTobrik, u'i' + QString::fromLatin1(name))->pixmap(),
-                     QString::fromLatin1(name)),
-                 name);
+    const QSize tile(45, 45);
+    const QSize peg(38, 40);
+    for (const auto &[name, size] : {std::pair{"pitanje", tile}, std::pair{"tacno", peg},
+                                     std::pair{"delimicno", peg}, std::pair{"prazno", tile}}) {
+        const QPixmap shown = kontrola<PictureBox>(FTobrik, QString::fromLatin1(name))->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QVERIFY2(showsTheDrawing(shown, QString::fromLatin1(name), size), name);
+    }
+    for (const char *name : {"tobrik", "tref", "pik", "herc", "karo", "zvezda"}) {
+        const QPixmap shown =
+            kontrola<PictureBox>(FTobrik, u'i' + QString::fromLatin1(name))->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QVERIFY2(showsTheDrawing(shown, QString::fromLatin1(name), tile), name);
+    }
 }
 
 // The window icon at the sizes Qt hands to the window system at 1 and at 2
 // device pixels per pixel.
-void Start::iconIsTheSvgIcon_data()
+void Start::iconIsTheDrawings_data()
 {
     QTest::addColumn<int>("size");
     for (const int size : {16, 32, 64, 128, 256})
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
-void Start::iconIsTheSvgIcon()
+void Start::iconIsTheDrawings()
 {
     QFETCH(int, size);
 
     const QPixmap icon = artIcon(QStringLiteral("mindora")).pixmap(QSize(size, size), 1.0);
-    QVERIFY(showsTheDrawing(icon, QStringLiteral("mindora")));
-    const QPixmap svg = QIcon(QStringLiteral(":/art/mindora.svg")).pixmap(QSize(size, size), 1.0);
-    const QString differs = difference(icon.toImage(), svg.toImage());
-    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(showsTheDrawing(icon, QStringLiteral("mindora"), QSize(size, size)));
 }
 
 namespace {

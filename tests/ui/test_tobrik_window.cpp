@@ -1,8 +1,8 @@
 #include "Unit1.h"
 #include "Unit3.h"
-#include "fixed_seed.h"
 #include "forms.h"
 #include "picture.h"
+#include "random.h"
 #include "window_test.h"
 
 #include <QPushButton>

@@ -100,6 +100,7 @@ private slots:
     void switching();
     void closing_data();
     void closing();
+    void aboutGivesTheFocusBack();
     void chooserKeepsTheChoice();
     void shownAgainWhereItWasLeft_data();
     void shownAgainWhereItWasLeft();
@@ -206,6 +207,11 @@ void TestWindows::tallWindowStaysReachable()
 // button, while the arrow keys move the choice.
 void TestWindows::firstFocusAndTabOrder()
 {
+    // Activated as the window system would, at once: Qt 6.5 deprecates this
+    // call, but QWidget::activateWindow() on the offscreen platform leaves the
+    // focus where an earlier test put it.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(Mindora);
     QVERIFY(QTest::qWaitForWindowActive(Mindora));
     QCOMPARE(fokus(), QStringLiteral("Button1"));
@@ -219,6 +225,7 @@ void TestWindows::firstFocusAndTabOrder()
     Mindora->hide();
     Igre->show();
     QApplication::setActiveWindow(Igre);
+    QT_WARNING_POP
     QVERIFY(QTest::qWaitForWindowActive(Igre));
     QCOMPARE(fokus(), QStringLiteral("rtobrik"));
     const QStringList chooserOrder{QStringLiteral("Button1"), QStringLiteral("Button2"),
@@ -360,6 +367,18 @@ void TestWindows::closing()
     QVERIFY(closedWindow->windowHandle());
     QCOMPARE(zavrsavaProgram([&] { closedWindow->windowHandle()->close(); }), ends);
     QCOMPARE(vidljivi(), ends ? QStringList() : QStringList{shown});
+}
+
+// The player goes back to where they opened About from, on the button they pressed.
+void TestWindows::aboutGivesTheFocusBack()
+{
+    Mindora->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Mindora));
+    QVERIFY(klik(Mindora, QStringLiteral("Button3")));
+    QVERIFY(QTest::qWaitForWindowActive(opis));
+    opis->windowHandle()->close();
+    QVERIFY(QTest::qWaitForWindowActive(Mindora));
+    QCOMPARE(fokus(), QStringLiteral("Button3"));
 }
 
 // The choice survives leaving the chooser, and a click on a game's name picks it.

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs a command in this tree on another Debian release: in a fresh root of
+# that release, made with mmdebstrap from the Debian mirror the host's apt
+# already uses, holding a clone of this tree's current commit: what a fresh
+# checkout of it gives, as CI has. Needs root, for the root's mounts and chroot.
+# usage: scripts/in-release.sh CODENAME COMMAND...
+#   e.g. scripts/in-release.sh trixie ./run.sh test
+# The release's base system is kept in $MINDORA_ROOT_CACHE (default
+# /var/cache/mindora) and made again once a day old; every run unpacks it
+# into a folder of its own, so that the command starts from a clean system.
+set -euo pipefail
+[ $# -ge 2 ] || {
+    echo "usage: $0 CODENAME COMMAND..." >&2
+    exit 2
+}
+release=$1
+shift
+source=$(cd "$(dirname "$0")/.." && pwd)
+cache=${MINDORA_ROOT_CACHE:-/var/cache/mindora}
+
+# The first Debian archive of the host's apt sources, deb822 or one-line.
+mirror=$(
+    {
+        awk '/^URIs:/ { print $2 }' /etc/apt/sources.list.d/*.sources
+        awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/) { print $i; break } }' \
+            /etc/apt/sources.list /etc/apt/sources.list.d/*.list
+    } 2>/dev/null | grep -v -e security -e '^$' | head -n 1 || true
+)
+[ -n "$mirror" ] || {
+    echo "in-release: no Debian mirror in the host's apt sources" >&2
+    exit 1
+}
+
+base=$cache/$release-base.tar
+mkdir -p "$cache"
+if [ -z "$(find "$base" -mtime -1 2>/dev/null)" ]; then
+    echo "in-release: making a $release base system from $mirror"
+    # A terminal-less standard input would be read as a list of sources.
+    mmdebstrap --quiet --format=tar --variant=apt --include=ca-certificates,git,sudo,procps \
+        "$release" "$base.new" "$mirror" </dev/null
+    mv "$base.new" "$base"
+fi
+
+root=$(mktemp -d "${TMPDIR:-/var/tmp}/mindora-$release.XXXXXX")
+# Every mount comes down before the root is removed, on every way out: a
+# removal through a live bind mount would delete the host's device nodes.
+cleanup() {
+    umount -R "$root/tmp" "$root/dev" "$root/sys" "$root/proc" 2>/dev/null || true
+    if grep -qF " $root/" /proc/mounts; then
+        echo "in-release: $root still has mounts; left in place" >&2
+    else
+        rm -rf "$root"
+    fi
+}
+trap cleanup EXIT
+
+tar -xf "$base" -C "$root"
+# The tree may belong to another user than root, who runs this.
+git -c safe.directory='*' clone --quiet "$source" "$root/root/mindora"
+[ -z "$(git -c safe.directory='*' -C "$source" status --porcelain --untracked-files=no)" ] ||
+    echo "in-release: changes not yet committed stay out of the $release run"
+cp /etc/resolv.conf "$root/etc/"
+mount -t proc proc "$root/proc"
+# rslave: an unmount inside the root never reaches the host's /sys and /dev.
+mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
+mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
+mount -t tmpfs tmpfs "$root/tmp"
+
+echo "in-release: $* at $(git -c safe.directory='*' -C "$source" rev-parse --short HEAD) on $release ($(cat "$root/etc/debian_version"))"
+# The root's run covers its own release only.
+chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    MINDORA_THIS_RELEASE_ONLY=1 bash -c 'cd /root/mindora && "$@"' in-release "$@"
