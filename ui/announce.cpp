@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QtGlobal>
 
 namespace {
@@ -31,6 +32,16 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
     hide();
 }
 
+Notice::Notice(QWidget *parent) : QWidget(parent), text_(new QLabel(this))
+{
+    text_->setTextFormat(Qt::PlainText);
+}
+
+void Notice::setText(const QString &text)
+{
+    text_->setText(text);
+}
+
 void Announcer::announce(const QString &text)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -38,13 +49,14 @@ void Announcer::announce(const QString &text)
     QAccessible::updateAccessibility(&event);
 #else
     // Qt 6.4 sends a name change without the new name, which readers cannot
-    // speak; a notice that shows is read by its name, which the reader asks
-    // for. The notices stay hidden: the event alone is what a reader hears.
+    // speak; a notice that shows is read by the label it holds, which the
+    // reader asks for. The notices stay hidden: the event alone is what a
+    // reader hears.
     Notice *&notice = notices_[next_];
     next_ = (next_ + 1) % notices_.size();
     if (!notice)
         notice = new Notice(this);
-    notice->setAccessibleName(text);
+    notice->setText(text);
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #endif

@@ -7,6 +7,7 @@
 #include <array>
 
 class Notice;
+class QLabel;
 
 // Says a text through the screen reader, once, and changes nothing on screen:
 // what a sighted player sees happen (a clue turning over, a symbol landing in
@@ -23,7 +24,7 @@ public:
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 private:
-    // A reader reads a notice's name when it gets to the notice's event,
+    // A reader reads a notice's text when it gets to the notice's event,
     // which may be a few announcements later on a busy bus; a notice is
     // written again only after this many others, so that what it reads is
     // what was said.
@@ -32,12 +33,19 @@ private:
 #endif
 };
 
-// One announcement as the screen reader finds it: a notification that shows
-// with the text as its name, inside the announcer, which reads as a status bar.
+// One announcement as the screen reader finds it: a notification that shows,
+// inside the announcer, which reads as a status bar. Its text is a label
+// inside it, not its name: Orca 43 speaks either, but puts on the braille
+// line only the labels a notification holds.
 class Notice : public QWidget
 {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    explicit Notice(QWidget *parent);
+
+    void setText(const QString &text);
+
+private:
+    QLabel *text_;
 };

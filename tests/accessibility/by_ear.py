@@ -2,7 +2,7 @@
 """Plays both games by ear through Debian's screen reader, Orca: keys in,
 Orca's words out, as Orca logs each of them.
 
-usage: by_ear.py PROGRAM CATALOGUE [--log FILE]
+usage: by_ear.py PROGRAM CATALOGUE [--log FILE] [--braille FILE]
 
 It runs itself again on a virtual X display (xvfb-run) with a session bus of
 its own (dbus-run-session), starts a window manager, the accessibility bus
@@ -11,7 +11,13 @@ because Orca asks for it. Orca speaks through a silent speech server, which
 writes down each utterance and never leaves Orca waiting on speech-dispatcher
 in a session without audio. CATALOGUE is the program that prints the game's
 puzzles (katalog_dump), from which the player recognises a puzzle by its
-first clue. --log FILE keeps everything Orca said.
+first clue. --log FILE keeps everything Orca said, --braille FILE every
+braille line it showed.
+
+Orca shows the same game on a braille line too, for a player who reads it
+with the fingers: each text the program tells without moving the focus must
+reach it, in the words spoken. Orca writes each braille line to its debug
+log, with no display attached.
 """
 
 import itertools
@@ -111,6 +117,35 @@ class Speech:
         return self.wait("/%s/" % pattern, lambda said: regex.fullmatch(said))
 
 
+# Each text the program told, in the order Orca said it.
+ANNOUNCED = []
+
+
+def announced(text):
+    """A text the program tells, which Orca must show in braille as well."""
+    ANNOUNCED.append(text)
+    return text
+
+
+def braille_lines(debug_log):
+    """Every line Orca put on the braille display, in order, read from its
+    debug log once Orca has ended: it writes the log in blocks."""
+    with open(debug_log, encoding="utf-8", errors="replace") as log:
+        return re.findall(r"BRAILLE LINE:  '(.*)'$", log.read(), re.MULTILINE)
+
+
+def expect_in_braille(lines, texts):
+    """Each text on a braille line of its own, in the order told, others
+    between them allowed."""
+    at = 0
+    for text in texts:
+        try:
+            at = lines.index(text, at) + 1
+        except ValueError:
+            fail("Orca never showed %r in braille; after the last one it showed %r"
+                 % (text, lines[at:at + 12]))
+
+
 def keys(*names):
     session.keys(*names, delay=100)
 
@@ -192,7 +227,7 @@ def pick(speech, symbol):
     """A symbol picked by its key, and heard, before the next key: Orca 48
     says an announcement once when the same one comes again before it has
     said it."""
-    press(speech, [str(symbol)], SYMBOLS[symbol - 1])
+    press(speech, [str(symbol)], announced(SYMBOLS[symbol - 1]))
 
 
 def words(row):
@@ -209,10 +244,10 @@ def play_tobrik(speech):
             # Backspace and a click on the palette.
             pick(speech, row[0])
             pick(speech, row[1])
-            press(speech, ["BackSpace"], "polje 2: prazno")
+            press(speech, ["BackSpace"], announced("polje 2: prazno"))
             speech.mark()
             click_palette(row[1])
-            speech.expect(SYMBOLS[row[1] - 1])
+            speech.expect(announced(SYMBOLS[row[1] - 1]))
             pick(speech, row[2])
         else:
             # F1 in the middle of a row: the rows checked, then this one.
@@ -220,7 +255,7 @@ def play_tobrik(speech):
             filling = [row[0], 0, 0, 0]
             summary = ". ".join(checked + ["red %d: %s" % (number, ", ".join(
                 SYMBOLS[s - 1] if s else "prazno" for s in filling))])
-            press(speech, ["F1"], summary)
+            press(speech, ["F1"], announced(summary))
             pick(speech, row[1])
             pick(speech, row[2])
         # The fourth symbol fills the row and hands the focus to PROVERI,
@@ -233,6 +268,7 @@ def play_tobrik(speech):
         speech.mark()
         keys("Return")
         result = speech.matching(r"red %d: (\d) tačno, (\d) delimično(?:; rešenje: (.*))?" % number)
+        announced(result.group(0))
         heard = speech.heard[start:speech.looked - 1]  # up to the result
         if [said for said in heard if said in SYMBOLS or words(row) in said] != [proveri]:
             fail("the row filled by %s was heard as %r" % (SYMBOLS[row[3] - 1], heard))
@@ -264,27 +300,29 @@ def hear_about(speech):
 
 # --- The session ---
 
-def start_orca(prefs, log):
+def start_orca(prefs, log, debug_log):
     """Orca with a settings folder of its own: a silent speech server that
-    writes every utterance to the log as it is said, no braille, no sounds,
-    no window of its own."""
+    writes every utterance to the log as it is said, braille with no display
+    (its lines go to the debug log), no sounds, no window of its own."""
     shutil.copy(os.path.join(HERE, "silent_speech.py"), prefs)
     general = {"firstStart": False, "speechServerFactory": "silent_speech",
-               "enableBraille": False, "enableSound": False, "enableMouseReview": False,
+               "enableBraille": True, "enableSound": False, "enableMouseReview": False,
                "showMainWindow": False}
     profile = dict(general, profile=["Default", "default"])
     with open(os.path.join(prefs, "user-settings.conf"), "w") as conf:
         json.dump({"general": general, "profiles": {"default": profile},
                    "pronunciations": {}, "keybindings": {}}, conf)
-    return session.start(["orca", "--user-prefs", prefs],
+    return session.start(["orca", "--user-prefs", prefs, "--debug-file", debug_log],
                          env=dict(os.environ, SILENT_SPEECH_LOG=log))
 
 
 def main():
     if len(sys.argv) < 3:
-        fail("usage: by_ear.py PROGRAM CATALOGUE [--log FILE]")
+        fail("usage: by_ear.py PROGRAM CATALOGUE [--log FILE] [--braille FILE]")
     program, dump = sys.argv[1], sys.argv[2]
     keep = sys.argv[sys.argv.index("--log") + 1] if "--log" in sys.argv[3:] else None
+    keep_braille = (sys.argv[sys.argv.index("--braille") + 1]
+                    if "--braille" in sys.argv[3:] else None)
     puzzles = catalogue(dump)
 
     # A window manager gives each window the keyboard as it opens, as a
@@ -296,9 +334,10 @@ def main():
 
     scratch = tempfile.mkdtemp(prefix="by_ear.")
     log = os.path.join(scratch, "speech.log")
+    debug_log = os.path.join(scratch, "debug.log")
     speech = Speech(log)
     try:
-        orca = start_orca(scratch, log)
+        orca = start_orca(scratch, log, debug_log)
         speech.expect("Screen reader on")
         if orca.poll() is not None:
             fail("Orca ended at its start")
@@ -331,13 +370,14 @@ def main():
         keys("Return")
         # (Orca 48 reads the button again under its new name first.)
         firsts = [p[0][0][0][0] for p in puzzles]
-        clue = speech.wait("the first clue of a puzzle", lambda said: said in firsts and said)
+        clue = announced(speech.wait("the first clue of a puzzle",
+                                     lambda said: said in firsts and said))
         known = [p for p in puzzles if p[0][0][0][0] == clue]
         if len(known) != 1:
             fail("the clue %r names %d puzzles" % (clue, len(known)))
         columns, final, final_typed = known[0]
-        press(speech, ["F1"], "kolona A: %s. kolona B: zatvorena. kolona V: zatvorena. "
-              "kolona G: zatvorena. konačno rešenje: nepoznato" % clue)
+        press(speech, ["F1"], announced("kolona A: %s. kolona B: zatvorena. kolona V: zatvorena. "
+                                        "kolona G: zatvorena. konačno rešenje: nepoznato" % clue))
 
         # Column A: its answer button, editor and OK by the column's name;
         # a wrong answer, then the right one.
@@ -345,22 +385,23 @@ def main():
         press(speech, ["Return"], "rešenje kolone A text")
         type_text("xyz")
         tab_to(speech, button("rešenje kolone A"))  # its OK
-        press(speech, ["Return"], "netačno")
+        press(speech, ["Return"], announced("netačno"))
         press(speech, ["Return"], "rešenje kolone A text")
         type_text(columns[0][2])
-        press(speech, ["Return"], columns[0][1])
+        press(speech, ["Return"], announced(columns[0][1]))
 
         # The final answer, wrong and then right; F1 from its editor.
         tab_to(speech, button("konačno rešenje"), key="shift+Tab")
         press(speech, ["Return"], "konačno rešenje text")
         type_text("xyz")
-        press(speech, ["Return"], "netačno")
+        press(speech, ["Return"], announced("netačno"))
         press(speech, ["Return"], "konačno rešenje text")
-        press(speech, ["F1"], "kolona A: %s; rešenje: %s. kolona B: zatvorena. "
-              "kolona V: zatvorena. kolona G: zatvorena. konačno rešenje: nepoznato"
-              % (", ".join(columns[0][0]), columns[0][1]))
+        press(speech, ["F1"], announced("kolona A: %s; rešenje: %s. kolona B: zatvorena. "
+                                        "kolona V: zatvorena. kolona G: zatvorena. "
+                                        "konačno rešenje: nepoznato"
+                                        % (", ".join(columns[0][0]), columns[0][1])))
         type_text(final_typed)
-        press(speech, ["Return"], final)
+        press(speech, ["Return"], announced(final))
 
         # "Rešenje" on the next board tells its final answer.
         tab_to(speech, button("Ponovo"))
@@ -368,7 +409,9 @@ def main():
         tab_to(speech, button("Rešenje"))
         speech.mark()
         keys("Return")
-        told = speech.matching(r"rešenje: (.*)").group(1)
+        said = speech.matching(r"rešenje: (.*)")
+        announced(said.group(0))
+        told = said.group(1)
         if told not in [p[1] for p in puzzles]:
             fail("Rešenje told %r, which is no puzzle's final answer" % told)
 
@@ -376,18 +419,23 @@ def main():
         tab_to(speech, button("<Predhodna"))
         press(speech, ["Return"], "Tobrik")
         row, rows, checked = play_tobrik(speech)
-        press(speech, ["F1"], ". ".join(checked + ["rešenje: " + words(row)]))
+        press(speech, ["F1"], announced(". ".join(checked + ["rešenje: " + words(row)])))
         tab_to(speech, button("Rešenje"))
-        press(speech, ["Return"], "rešenje: " + words(row))
+        press(speech, ["Return"], announced("rešenje: " + words(row)))
 
         if mindora.poll() is not None:
             fail("the program ended during the game")
-        print("by_ear: Associations solved (%s); Tobrik won in %d rows (%s)"
-              % (final, rows, words(row)))
+        session.stop(orca)
+        expect_in_braille(braille_lines(debug_log), ANNOUNCED)
+        print("by_ear: Associations solved (%s); Tobrik won in %d rows (%s); "
+              "the %d texts told all shown in braille" % (final, rows, words(row), len(ANNOUNCED)))
     finally:
         session.stop_all()
         if keep:
             shutil.copy(log, keep)
+        if keep_braille and os.path.exists(debug_log):
+            with open(keep_braille, "w", encoding="utf-8") as kept:
+                kept.writelines(line + "\n" for line in braille_lines(debug_log))
         shutil.rmtree(scratch, ignore_errors=True)
 
 

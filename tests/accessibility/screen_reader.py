@@ -75,7 +75,7 @@ def read_until(what, read, expected):
 class Told:
     """What the program tells a screen reader without moving the focus, as
     a reader hears it: Qt 6.8 sends the text with an announcement event, Qt
-    6.4 shows a notification named with it. Listening starts before the
+    6.4 shows a notification holding it in a label. Listening starts before the
     program does, so that it is told of the listener from its start."""
 
     def __init__(self):
@@ -88,7 +88,9 @@ class Told:
         if event.type == "object:announcement":
             self.texts.append(event.any_data)
         elif event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
-            self.texts.append(event.source.get_name())
+            notice = event.source
+            self.texts.append(" ".join(notice.get_child_at_index(i).get_name()
+                                       for i in range(notice.get_child_count())))
 
     def starting(self, prefix):
         """The first text told that starts with prefix; None before it is."""

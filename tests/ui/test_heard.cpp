@@ -360,7 +360,9 @@ private slots:
 
     // A reader reads an announcement when it gets to it, which may be some
     // announcements later: it finds each of the last eight on a notification
-    // in a status bar, under the name it was said with.
+    // in a status bar, as the one label the notification holds, which is
+    // what Orca 43 puts on the braille line; the notification has no name
+    // that would be read beside it.
     void aReaderFindsWhatWasSaid()
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -376,7 +378,11 @@ private slots:
                 if (!face || face->role() != QAccessible::Notification || !face->parent() ||
                     face->parent()->role() != QAccessible::StatusBar)
                     return QStringList{QStringLiteral("not a notification in a status bar")};
-                names << face->text(QAccessible::Name);
+                QAccessibleInterface *label = face->childCount() == 1 ? face->child(0) : nullptr;
+                if (!face->text(QAccessible::Name).isEmpty() || !label ||
+                    label->role() != QAccessible::StaticText)
+                    return QStringList{QStringLiteral("not a nameless notification of a label")};
+                names << label->text(QAccessible::Name);
             }
             names.sort();
             return names;
