@@ -9,14 +9,12 @@
 
 #include <QButtonGroup>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
-#include <QStyle>
 #include <QWindow>
 #include <QtTest>
 
