@@ -11,6 +11,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
+
+#include <utility>
 
 namespace {
 
@@ -18,24 +21,45 @@ namespace {
 // window manager has told us its real frame.
 constexpr QMargins standardFrame{8, 31, 8, 8};
 
-// Wine's Tahoma sets a few captions a pixel or two wider than the boxes of
-// the layout. Such a caption is set up to half a pixel tighter per letter
-// rather than have a letter cut off; a longer overrun is left to show.
-void fitCaption(QLabel *label)
+// Where a caption is drawn: a label's contents, a button's face inside its
+// frame with a pixel to spare on each side.
+QRect captionRoom(const QWidget *control)
 {
-    const auto fits = [label](const QFont &font) {
-        return QFontMetrics(font).boundingRect(label->text()).width() <= label->width();
+    if (qobject_cast<const QPushButton *>(control)) {
+        const int frame =
+            control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control) + 1;
+        return control->rect().marginsRemoved({frame, frame, frame, frame});
+    }
+    return static_cast<const QLabel *>(control)->contentsRect();
+}
+
+// The layout's boxes are drawn for Wine's Tahoma, which sets a few captions a
+// pixel or two wider than their boxes: such a caption is set up to half a
+// pixel tighter per letter rather than have a letter cut off. Where Tahoma is
+// missing the face Qt falls back on is wider still, and a caption that does
+// not fit even so takes the largest size below the layout's at which it does.
+void fitCaption(QWidget *control, const QString &text)
+{
+    const QRect room = captionRoom(control);
+    const auto fits = [&](const QFont &font) {
+        const QFontMetrics metrics(font);
+        return metrics.boundingRect(text).width() <= room.width() &&
+               metrics.height() <= room.height();
     };
-    if (fits(label->font()))
+    if (fits(control->font()))
         return;
     for (const qreal spacing : {-0.25, -0.5}) {
-        QFont font = label->font();
+        QFont font = control->font();
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         if (fits(font)) {
-            label->setFont(font);
+            control->setFont(font);
             return;
         }
     }
+    QFont font = control->font();
+    while (font.pixelSize() > 1 && !fits(font))
+        font.setPixelSize(font.pixelSize() - 1);
+    control->setFont(font);
 }
 
 QStringList &tahomaFamilies()
@@ -46,13 +70,15 @@ QStringList &tahomaFamilies()
 
 } // namespace
 
-void loadTahoma()
+void loadTahoma(const QString &file)
 {
+    static bool tried = false;
+    if (std::exchange(tried, true))
+        return;
     // Only the regular face: fonts-wine's tahomabd.ttf spaces its letters for
     // bold but draws them thin, so bold captions read as light, spread-out
     // text. Qt emboldens the regular face instead.
-    const int id =
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    const int id = QFontDatabase::addApplicationFont(file);
     for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
         if (!tahomaFamilies().contains(family))
             tahomaFamilies().prepend(family);
@@ -155,7 +181,7 @@ QLabel *Form::addLabel(const QString &name, const QString &text, const QRect &ge
     colours.setColor(QPalette::WindowText, color);
     label->setPalette(colours);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fitCaption(label);
+    fitCaption(label, text);
     return label;
 }
 
@@ -166,6 +192,7 @@ QPushButton *Form::addButton(const QString &name, const QString &caption, const 
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setFont(font);
+    fitCaption(button, caption);
     // Enter presses the focused button, as Space does, so the games can be
     // played from the keyboard.
     button->setAutoDefault(true);

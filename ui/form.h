@@ -25,8 +25,9 @@ inline const QColor white{255, 255, 255};
 QFont tahoma(int pixelHeight, bool bold = false);
 
 // Makes the Tahoma face of fonts-wine known to Qt even when fontconfig does
-// not list it. Call once, before any window is built.
-void loadTahoma();
+// not list it. Call before any window is built. The first call decides, so
+// that a test can name a missing file and play a system without fonts-wine.
+void loadTahoma(const QString &file = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
 
 // The frame that every window of the program shares: title, client size,
 // background, default font, a title bar without a maximize box, centring on

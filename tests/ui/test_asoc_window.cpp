@@ -193,7 +193,7 @@ void AsocWindow::layout()
     const QWidget *control = kontrola(Fasoc, name);
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(control->property("text").toString(), text);
-    QCOMPARE(control->font().pixelSize(), pixels);
+    QVERIFY(velicinaNatpisa(control, pixels));
     QCOMPARE(control->font().bold(), bold);
     QVERIFY(control->font().family().contains(QStringLiteral("Tahoma")));
     QCOMPARE(control->isVisible(), !name.startsWith(QStringLiteral("ok")));

@@ -298,14 +298,15 @@ void Start::pressBeforeTheFirstFrame()
     QCOMPARE(names, (QStringList{"Mindora", "Igre", "FTobrik", "Fasoc", "opis"}));
 }
 
-// The captions are Tahoma, and the system's fonts are all there beside it.
+// The captions are Tahoma (where fonts-wine is missing, the face that stands
+// for it), and the system's fonts are all there beside it.
 void Start::captionsInTahoma()
 {
     forms_.emplace();
     for (const char *button : {"Button1", "Button2", "Button3"})
         QCOMPARE(
             QFontInfo(kontrola<QPushButton>(Mindora, QString::fromLatin1(button))->font()).family(),
-            QStringLiteral("Tahoma"));
+            liceNatpisa());
     QVERIFY(QFontDatabase::families().size() > 1);
 }
 

@@ -4,17 +4,17 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "forms.h"
+#include "katalog.h"
 #include "window_test.h"
 
 #include <QButtonGroup>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStyle>
+#include <QSet>
 #include <QWindow>
 #include <QtTest>
 
@@ -43,28 +43,6 @@ protected:
         return false;
     }
 };
-
-// Where a caption is drawn: a label's contents, a button's face inside its
-// frame with a pixel to spare on each side.
-QRect captionRoom(const QWidget *control)
-{
-    if (auto *button = qobject_cast<const QPushButton *>(control)) {
-        const int frame =
-            control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control) + 1;
-        return button->rect().marginsRemoved({frame, frame, frame, frame});
-    }
-    return static_cast<const QLabel *>(control)->contentsRect();
-}
-
-QSize captionSize(const QFont &font, const QString &text)
-{
-    const QFontMetrics metrics(font);
-    const QStringList lines = text.split(u'\n');
-    int width = 0;
-    for (const QString &line : lines)
-        width = qMax(width, metrics.boundingRect(line).width());
-    return {width, metrics.height() + metrics.lineSpacing() * int(lines.size() - 1)};
-}
 
 QRegularExpression exactly(const char *text)
 {
@@ -108,6 +86,7 @@ private slots:
     void plainWindowControls();
     void captionsFit_data();
     void captionsFit();
+    void boardCaptionsFit();
 };
 
 void TestWindows::initTestCase()
@@ -176,7 +155,7 @@ void TestWindows::frames()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(form->minimumSize() != form->maximumSize()); // the frame is sizeable
     QVERIFY(!form->windowIcon().isNull());
-    QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(form->font()).family(), liceNatpisa());
     QCOMPARE(form->font().pixelSize(), 11);
 
     form->show(); // the first show of every window but the start window
@@ -566,7 +545,7 @@ void TestWindows::plainWindowControls()
     QCOMPARE(found->geometry(), geometry);
     const QString caption = found->property("text").toString();
     QVERIFY2(text.match(caption).hasMatch(), qPrintable(caption));
-    QCOMPARE(found->font().pixelSize(), pixels);
+    QVERIFY(velicinaNatpisa(found, pixels));
     QCOMPARE(found->font().bold(), bold);
     if (colour.isValid())
         QCOMPARE(found->palette().color(QPalette::WindowText), colour);
@@ -593,26 +572,48 @@ void TestWindows::captionsFit_data()
     }
 }
 
-// Every caption of every window, the game windows' too, is set in Tahoma and
-// is not cut off by its control.
+// Every caption of every window, the game windows' too, is set in Tahoma (or
+// the face that stands for it) and is not cut off by its control.
 void TestWindows::captionsFit()
 {
     QFETCH(QWidget *, control);
 
-    const QString text = control->property("text").toString();
-    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Tahoma"));
-    QVERIFY2(qobject_cast<QLabel *>(control) || qobject_cast<QPushButton *>(control),
-             "a caption on a control this check cannot measure");
-    const QSize needed = captionSize(control->font(), text);
-    const QRect room = captionRoom(control);
-    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
-             qPrintable(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-                            .arg(text)
-                            .arg(needed.width())
-                            .arg(needed.height())
-                            .arg(room.width())
-                            .arg(room.height())));
+    QCOMPARE(QFontInfo(control->font()).family(), liceNatpisa());
+    QVERIFY(natpisStaje(control));
 }
 
-QTEST_MAIN(TestWindows)
+// The captions the Associations window shows after its first ones, every
+// clue and answer of every puzzle, fit the buttons too.
+void TestWindows::boardCaptionsFit()
+{
+    Mindora->hide();
+    Fasoc->show();
+    QSet<int> seen;
+    for (int draw = 0; draw < 1000 && seen.size() < int(mindora::katalog.size()); ++draw) {
+        QVERIFY(klik(Fasoc, QStringLiteral("ponovo")));
+        const int puzzle = naTabli();
+        if (seen.contains(puzzle))
+            continue;
+        seen.insert(puzzle);
+        QVERIFY(klik(Fasoc, QStringLiteral("resenje")));
+        for (const QPushButton *button : Fasoc->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                QVERIFY(natpisStaje(button));
+        }
+    }
+    QCOMPARE(seen.size(), int(mindora::katalog.size()));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    // Run again as on a system without fonts-wine: the program's first look
+    // for Tahoma finds nothing.
+    if (qEnvironmentVariableIsSet("MINDORA_TEST_WITHOUT_TAHOMA"))
+        loadTahoma(QString());
+    TestWindows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_windows.moc"

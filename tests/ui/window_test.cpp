@@ -10,15 +10,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
+#include <utility>
 
 using namespace mindora;
 
@@ -73,6 +77,102 @@ QString fokus()
 QString tekst(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+namespace {
+
+QString sansSerif()
+{
+    QFont sans(QStringLiteral("sans-serif"));
+    sans.setStyleHint(QFont::SansSerif);
+    return QFontInfo(sans).family();
+}
+
+} // namespace
+
+bool bezTahome()
+{
+    const bool bez = QFontInfo(tahoma(11)).family() != QStringLiteral("Tahoma");
+    static bool said = false;
+    if (bez && !std::exchange(said, true))
+        qInfo("Tahoma is missing (fonts-wine): the captions are expected in %s, each at the "
+              "largest size up to the layout's at which it fits",
+              qPrintable(sansSerif()));
+    return bez;
+}
+
+QString liceNatpisa()
+{
+    return bezTahome() ? sansSerif() : QStringLiteral("Tahoma");
+}
+
+QRect captionRoom(const QWidget *control)
+{
+    if (qobject_cast<const QPushButton *>(control)) {
+        const int frame =
+            control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control) + 1;
+        return control->rect().marginsRemoved({frame, frame, frame, frame});
+    }
+    return static_cast<const QLabel *>(control)->contentsRect();
+}
+
+QSize captionSize(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const QStringList lines = text.split(u'\n');
+    int width = 0;
+    for (const QString &line : lines)
+        width = qMax(width, metrics.boundingRect(line).width());
+    return {width, metrics.height() + metrics.lineSpacing() * int(lines.size() - 1)};
+}
+
+namespace {
+
+bool fits(const QWidget *control, const QFont &font)
+{
+    const QSize needed = captionSize(font, control->property("text").toString());
+    const QRect room = captionRoom(control);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+} // namespace
+
+bool natpisStaje(const QWidget *control)
+{
+    if (!qobject_cast<const QLabel *>(control) && !qobject_cast<const QPushButton *>(control))
+        return neuspeh(control->objectName() +
+                       QStringLiteral(": a caption this check cannot measure"));
+    if (fits(control, control->font()))
+        return true;
+    const QSize needed = captionSize(control->font(), control->property("text").toString());
+    const QRect room = captionRoom(control);
+    return neuspeh(QStringLiteral("%1: \"%2\" in %3 %4 px needs %5x%6, has %7x%8")
+                       .arg(control->objectName(), control->property("text").toString(),
+                            QFontInfo(control->font()).family())
+                       .arg(control->font().pixelSize())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height()));
+}
+
+bool velicinaNatpisa(const QWidget *control, int pixels)
+{
+    const int size = control->font().pixelSize();
+    const QString where = QStringLiteral("%1: %2 px where the layout says %3")
+                              .arg(control->objectName())
+                              .arg(size)
+                              .arg(pixels);
+    if (!bezTahome())
+        return size == pixels || neuspeh(where);
+    if (size > pixels)
+        return neuspeh(where);
+    QFont larger = control->font();
+    larger.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    larger.setPixelSize(size + 1);
+    if (size < pixels && fits(control, larger))
+        return neuspeh(where + QStringLiteral(", and it fits at %1 px").arg(size + 1));
+    return true;
 }
 
 bool klik(QWidget *control)

@@ -80,6 +80,29 @@ QString fokus();
 
 QString tekst(std::string_view utf8);
 
+// --- Captions ---
+
+// The layout's boxes are drawn for Tahoma. Where fonts-wine is missing the
+// program sets its captions in the desktop's sans-serif face instead; the
+// checks of faces and sizes then expect that face, each caption at the
+// largest size up to the layout's at which it fits, and say so once.
+bool bezTahome();
+// The face the captions are set in.
+QString liceNatpisa();
+
+// Where a caption is drawn: a label's contents, a button's face inside its
+// frame with a pixel to spare on each side.
+QRect captionRoom(const QWidget *control);
+// What a caption of one or more lines needs in that font.
+QSize captionSize(const QFont &font, const QString &text);
+// Fails the test, with what the caption needs and has, unless the control's
+// caption fits its box in the control's font.
+[[nodiscard]] bool natpisStaje(const QWidget *control);
+// Fails the test unless a control that the layout sets at that size has its
+// size: exactly in Tahoma; in the other face that size or, where its caption
+// does not fit at it, the largest smaller one at which it fits.
+[[nodiscard]] bool velicinaNatpisa(const QWidget *control, int pixels);
+
 // --- The mouse ---
 
 // Clicks a control as the player would: only one that is on screen.
