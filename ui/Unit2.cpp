@@ -4,10 +4,14 @@
 #include "Unit3.h"
 #include "Unit5.h"
 
+#include "contrast.h"
+
 #include <QButtonGroup>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 TIgre *Igre = nullptr;
 
@@ -22,6 +26,28 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+    // The style draws the focus round the button's text, and these have none:
+    // the focus is a ring in the highlight colour over the circle's edge.
+    void paintEvent(QPaintEvent *event) override
+    {
+        QRadioButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect circle =
+            style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), ringWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = ringWidth / 2.0;
+        painter.drawEllipse(QRectF(circle).adjusted(inset, inset, -inset, -inset));
+    }
+
+private:
+    static constexpr int ringWidth = 2;
 };
 
 } // namespace
@@ -41,6 +67,12 @@ TIgre::TIgre() : Form(QStringLiteral("Izbor igara"), {503, 529}, boje::navy)
     group->addButton(rtobrik);
     group->addButton(rasoc);
     rtobrik->setChecked(true);
+    // The circles lie on navy whatever the desktop's scheme: their face, its
+    // dot and the focus ring take colours that stand out there.
+    for (QRadioButton *button : {rtobrik, rasoc})
+        keepLegible(button, {{QPalette::Base, QPalette::Window, contrast::graphics},
+                             {QPalette::Text, QPalette::Base, contrast::graphics},
+                             {QPalette::Highlight, QPalette::Window, contrast::graphics}});
     // The labels beside the circles name the games on screen; a screen
     // reader gets the same names from the buttons themselves.
     rtobrik->setAccessibleName(QStringLiteral("Tobrik"));
