@@ -28,7 +28,9 @@ protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 
     // The style draws the focus round the button's text, and these have none:
-    // the focus is a ring in the highlight colour over the circle's edge.
+    // the focus is a ring in the highlight colour over the circle's edge,
+    // parted from the circle's face by a line of the background where the
+    // two colours are too close to tell apart.
     void paintEvent(QPaintEvent *event) override
     {
         QRadioButton::paintEvent(event);
@@ -36,14 +38,21 @@ protected:
             return;
         QStyleOptionButton option;
         initStyleOption(&option);
-        const QRect circle =
+        const QRectF circle =
             style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        const QColor ring = palette().color(QPalette::Highlight);
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), ringWidth));
         painter.setBrush(Qt::NoBrush);
-        const qreal inset = ringWidth / 2.0;
-        painter.drawEllipse(QRectF(circle).adjusted(inset, inset, -inset, -inset));
+        const qreal half = ringWidth / 2.0;
+        const QRectF middle = circle.adjusted(half, half, -half, -half);
+        painter.setPen(QPen(ring, ringWidth));
+        painter.drawEllipse(middle);
+        if (contrast::ratio(ring, palette().color(QPalette::Base)) < contrast::graphics) {
+            const qreal inside = half + 0.5;
+            painter.setPen(QPen(palette().color(QPalette::Window), 1));
+            painter.drawEllipse(middle.adjusted(inside, inside, -inside, -inside));
+        }
     }
 
 private:
