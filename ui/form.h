@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class Announcer;
@@ -79,6 +80,8 @@ protected:
     // background.
     QLabel *addLabel(const QString &name, const QString &text, const QRect &geometry,
                      const QFont &font);
+    QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry,
+                           const QFont &font);
 
     // A colour of a control that must stand out against another of its
     // colours: the window's background, or one the rules before it set.
@@ -92,8 +95,6 @@ protected:
     // the ratio needed, else the standard ones that do; worked out again at
     // every change of the desktop's palette, shown or hidden.
     void keepLegible(QWidget *control, std::vector<Legible> rules);
-    QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry,
-                           const QFont &font);
 
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
