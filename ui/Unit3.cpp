@@ -95,8 +95,8 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
         paleta_[n] = tile;
     }
 
-    res_ = addLabel(QStringLiteral("res"), QStringLiteral("Rešenje:"), {40, 488, 104, 33},
-                    tahoma(27), palette().color(QPalette::WindowText));
+    res_ =
+        addLabel(QStringLiteral("res"), QStringLiteral("Rešenje:"), {40, 488, 104, 33}, tahoma(27));
     res_->hide();
 
     provera_ = addButton(QStringLiteral("provera"), QStringLiteral("PROVERI"),

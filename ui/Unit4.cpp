@@ -6,7 +6,6 @@ Topis *opis = nullptr;
 
 Topis::Topis() : Form(QStringLiteral("O maturskom"), {479, 560}, boje::white)
 {
-    const QColor text = palette().color(QPalette::WindowText);
     struct Line
     {
         const char *name;
@@ -40,7 +39,7 @@ Topis::Topis() : Form(QStringLiteral("O maturskom"), {479, 560}, boje::white)
     QString whole;
     for (const Line &line : lines) {
         addLabel(QString::fromLatin1(line.name), QString::fromUtf8(line.text), line.geometry,
-                 tahoma(line.height, line.bold), text);
+                 tahoma(line.height, line.bold));
         whole += QString::fromUtf8(line.text) + QString::fromLatin1(line.then);
     }
     // A sighted player takes the window in at a glance. No control here takes

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "announce.h"
+#include "contrast.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -185,6 +186,35 @@ QLabel *Form::addLabel(const QString &name, const QString &text, const QRect &ge
     return label;
 }
 
+QLabel *Form::addLabel(const QString &name, const QString &text, const QRect &geometry,
+                       const QFont &font)
+{
+    QLabel *label = addLabel(name, text, geometry, font, palette().color(QPalette::WindowText));
+    keepLegible(label, {{QPalette::WindowText, QPalette::Window, contrast::neededFor(font)}});
+    return label;
+}
+
+void Form::keepLegible(QWidget *control, std::vector<Legible> rules)
+{
+    applyLegible(control, rules);
+    legible_.emplace_back(control, std::move(rules));
+}
+
+void Form::applyLegible(QWidget *control, const std::vector<Legible> &rules) const
+{
+    // The window's palette is the desktop's, but for its fixed background.
+    const QPalette &desktop = palette();
+    QPalette colours = control->palette();
+    for (const Legible &rule : rules) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            colours.setColor(group, rule.role,
+                             contrast::legible(desktop.color(group, rule.role),
+                                               colours.color(group, rule.against), rule.needed));
+        }
+    }
+    control->setPalette(colours);
+}
+
 QPushButton *Form::addButton(const QString &name, const QString &caption, const QRect &geometry,
                              const QFont &font)
 {
@@ -204,6 +234,19 @@ void Form::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    // The desktop's palette changed (its scheme, light or dark), or it came
+    // to this window; the window's own background stays.
+    if (event->type() == QEvent::PaletteChange) {
+        for (const auto &[control, rules] : legible_) {
+            if (control)
+                applyLegible(control, rules);
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

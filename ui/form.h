@@ -2,12 +2,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class Announcer;
 class QLabel;
@@ -74,10 +77,28 @@ protected:
     // Controls placed at fixed client-area positions, named by objectName.
     QLabel *addLabel(const QString &name, const QString &text, const QRect &geometry,
                      const QFont &font, const QColor &color);
+    // A label in the desktop's text colour, kept legible on this window's
+    // background.
+    QLabel *addLabel(const QString &name, const QString &text, const QRect &geometry,
+                     const QFont &font);
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry,
                            const QFont &font);
 
+    // A colour of a control that must stand out against another of its
+    // colours: the window's background, or one the rules before it set.
+    struct Legible
+    {
+        QPalette::ColorRole role;
+        QPalette::ColorRole against;
+        double needed;
+    };
+    // The control takes the desktop's colours for these roles where they reach
+    // the ratio needed, else the standard ones that do; worked out again at
+    // every change of the desktop's palette, shown or hidden.
+    void keepLegible(QWidget *control, std::vector<Legible> rules);
+
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -85,6 +106,10 @@ private:
     // Shows this window as opened from opener.
     void showFrom(const Form &opener);
     void centreOn(QScreen *screen);
+    void applyLegible(QWidget *control, const std::vector<Legible> &rules) const;
+
+    // The controls whose colours follow the desktop's palette, and their rules.
+    std::vector<std::pair<QPointer<QWidget>, std::vector<Legible>>> legible_;
 
     bool placed_ = false;
     // The window that opened this one beside itself, to be focused again

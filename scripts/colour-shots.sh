@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Photographs the five windows under the desktop's colour scheme as the
+# environment sets it (QT_QPA_PLATFORMTHEME and its settings), on a virtual X
+# server without a window manager, and prints the contrast of what lies on the
+# fixed backgrounds (scripts/contrast.py). Builds nothing.
+# usage: scripts/colour-shots.sh PROGRAM OUTPUT-FOLDER
+set -euo pipefail
+[ $# -eq 2 ] || {
+    echo "usage: $0 PROGRAM OUTPUT-FOLDER" >&2
+    exit 2
+}
+program=$(realpath "$1")
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "${SHOTS_IN_XVFB:-}" != 1 ]; then
+    SHOTS_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$program" "$out"
+fi
+mkdir -p "$out"
+
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window() {
+    local id
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+    xdotool windowfocus --sync "$id"
+    echo "$id"
+}
+
+# Clicks the centre of a control given by its client rectangle.
+press() {
+    local x y
+    read -r x y < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+             END { print x, y }')
+    xdotool mousemove $((x + $2 + $4 / 2)) $((y + $3 + $5 / 2)) click 1
+    sleep 0.3
+}
+
+photo() {
+    xdotool mousemove 0 0
+    sleep 1
+    import -window "$1" -strip "$out/$2"
+}
+
+start=$(window Mindora)
+photo "$start" start.png
+press "$start" 104 544 121 57 # Izbor igara
+igre=$(window 'Izbor igara')
+photo "$igre" izbor.png # the first focus: Tobrik's radio button
+xdotool key Tab
+photo "$igre" izbor-bez-fokusa.png
+press "$igre" 88 432 105 33 # Izaberi
+tobrik=$(window Tobrik)
+press "$tobrik" 40 600 75 25 # Rešenje
+photo "$tobrik" tobrik-resenje.png
+press "$tobrik" 176 600 75 25 # Sledeća>
+asoc=$(window Asocijacije)
+photo "$asoc" asocijacije.png
+press "$asoc" 536 640 75 25 # Početna
+start=$(window Mindora)
+press "$start" 432 544 121 57 # O maturskom
+photo "$(window 'O maturskom')" opis.png
+
+python3 "$here/contrast.py" "$out"

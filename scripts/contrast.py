@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Prints the WCAG 2 contrast of what lies on the fixed backgrounds in the
+pictures scripts/colour-shots.sh takes: each area's most contrasting pixel
+against the window's background (its top-left pixel), and the radio
+button's focus (the pixels that change with it)."""
+import subprocess
+import sys
+
+
+def pixels(path):
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    width, height = int(size[0]), int(size[1])
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                         capture_output=True).stdout
+    return width, [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+
+
+def luminance(rgb):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def ratio(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def area(picture, x, y, w, h):
+    width, data = picture
+    return [data[(y + j) * width + x + i] for j in range(h) for i in range(w)]
+
+
+def strongest(picture, rect):
+    background = picture[1][0]
+    return max(ratio(p, background) for p in area(picture, *rect))
+
+
+# (picture, what, areas: client rectangles; the figure is the weakest area's)
+AREAS = [
+    ("opis.png", "About: text on white",
+     [(168, 32, 140, 18), (200, 48, 81, 18), (176, 208, 151, 23), (232, 232, 21, 23),
+      (176, 256, 140, 23), (32, 312, 430, 18), (64, 456, 51, 18), (64, 472, 81, 18),
+      (320, 456, 47, 18), (320, 472, 124, 18), (192, 520, 123, 18)]),
+    ("tobrik-resenje.png", "Tobrik: \"Rešenje:\"", [(40, 488, 104, 33)]),
+    ("izbor.png", "chooser: Tobrik's circle", [(96, 200, 17, 25)]),
+    ("izbor.png", "chooser: Asocijacije's circle", [(96, 264, 17, 33)]),
+    ("izbor.png", "chooser: yellow labels", [(88, 64, 347, 58), (115, 195, 83, 33),
+                                            (115, 263, 123, 33)]),
+]
+
+folder = sys.argv[1]
+for name, what, rects in AREAS:
+    picture = pixels(f"{folder}/{name}")
+    print(f"{what}: {min(strongest(picture, r) for r in rects):.2f}:1")
+
+# The focus: the pixels of Tobrik's radio button that change when it loses it.
+focused = pixels(f"{folder}/izbor.png")
+unfocused = pixels(f"{folder}/izbor-bez-fokusa.png")
+navy = focused[1][0]
+changed = [(a, b) for a, b in zip(area(focused, 96, 200, 121, 25), area(unfocused, 96, 200, 121, 25))
+           if a != b]
+if changed:
+    # Where the ring covers the circle's dark edge it stands against the
+    # background; where it covers the face, against the face.
+    edge = [a for a, b in changed if ratio(b, navy) < 1.5]
+    face = [(a, b) for a, b in changed if ratio(b, navy) >= 1.5]
+    print(f"chooser: focus on Tobrik's radio button: {len(changed)} pixels change; "
+          f"on the circle's edge {max((ratio(a, navy) for a in edge), default=1):.2f}:1 "
+          f"against the background, on its face "
+          f"{max((ratio(a, b) for a, b in face), default=1):.2f}:1 against the face")
+else:
+    print("chooser: focus on Tobrik's radio button: invisible (no pixel changes)")
