@@ -14,6 +14,7 @@ puzzles (katalog_dump), from which the player recognises a puzzle by its
 first clue. --log FILE keeps everything Orca said.
 """
 
+import importlib.util
 import itertools
 import json
 import os
@@ -264,20 +265,42 @@ def hear_about(speech):
 
 # --- The session ---
 
-def start_orca(prefs, log):
-    """Orca with a settings folder of its own: a silent speech server that
-    writes every utterance to the log as it is said, no braille, no sounds,
-    no window of its own."""
-    shutil.copy(os.path.join(HERE, "silent_speech.py"), prefs)
-    general = {"firstStart": False, "speechServerFactory": "silent_speech",
-               "enableBraille": False, "enableSound": False, "enableMouseReview": False,
-               "showMainWindow": False}
-    profile = dict(general, profile=["Default", "default"])
-    with open(os.path.join(prefs, "user-settings.conf"), "w") as conf:
-        json.dump({"general": general, "profiles": {"default": profile},
-                   "pronunciations": {}, "keybindings": {}}, conf)
-    return session.start(["orca", "--user-prefs", prefs],
-                         env=dict(os.environ, SILENT_SPEECH_LOG=log))
+# Orca 43 and 48 read their settings from a file in the folder named by
+# --user-prefs; later ones keep them in GSettings, and take no such option.
+ORCA_IN_GSETTINGS = importlib.util.find_spec("orca.gsettings_registry") is not None
+
+
+def start_orca(scratch, log):
+    """Orca with settings of its own, in the scratch folder: a silent speech
+    server that writes every utterance to the log as it is said, no braille,
+    no sounds, no mouse review, no window of its own."""
+    shutil.copy(os.path.join(HERE, "silent_speech.py"), scratch)
+    env = dict(os.environ, SILENT_SPEECH_LOG=log)
+    if not ORCA_IN_GSETTINGS:
+        general = {"firstStart": False, "speechServerFactory": "silent_speech",
+                   "enableBraille": False, "enableSound": False, "enableMouseReview": False,
+                   "showMainWindow": False}
+        profile = dict(general, profile=["Default", "default"])
+        with open(os.path.join(scratch, "user-settings.conf"), "w") as conf:
+            json.dump({"general": general, "profiles": {"default": profile},
+                       "pronunciations": {}, "keybindings": {}}, conf)
+        return session.start(["orca", "--user-prefs", scratch], env=env)
+    # GSettings' keyfile backend: the settings are this file and no daemon's,
+    # and the player's own stay untouched. Orca's own folder (XDG_DATA_HOME)
+    # is a fresh one too, and the speech server is found on the module path.
+    config = os.path.join(scratch, "config")
+    keyfile = os.path.join(config, "glib-2.0", "settings", "keyfile")
+    os.makedirs(os.path.dirname(keyfile))
+    with open(keyfile, "w") as settings:
+        settings.write("[org/gnome/orca/default/speech]\n"
+                       "speech-server-factory='silent_speech'\n"
+                       "[org/gnome/orca/default/braille]\nenabled=false\n"
+                       "[org/gnome/orca/default/sound]\nenabled=false\n"
+                       "[org/gnome/orca/default/mouse-review]\nenabled=false\n")
+    env.update(GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=config,
+               XDG_DATA_HOME=os.path.join(scratch, "data"),
+               PYTHONPATH=os.pathsep.join(filter(None, [scratch, env.get("PYTHONPATH")])))
+    return session.start(["orca"], env=env)
 
 
 def main():
@@ -406,5 +429,5 @@ if __name__ == "__main__":
     # Orca refuses to start beside another Orca of the same user.
     if not session.inside() and other_orca():
         fail("another Orca of this user is running (pid %d)" % other_orca())
-    session.run(main, {"xdotool": "xdotool", "xprop": "x11-utils", "openbox": "openbox",
-                       "orca": "orca"})
+    session.run(main, {"xdotool": "xdotool", "xprop": "x11-utils", "xmodmap": "x11-xserver-utils",
+                       "openbox": "openbox", "orca": "orca"})
