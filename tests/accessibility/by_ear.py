@@ -33,7 +33,7 @@ from session import fail
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Where the Orca of Debian 12 (43) and that of Debian 13 (48) say a control
-# differently, both ways are here.
+# differently, both ways are here; that of unstable (51) says them as 48 does.
 ORCA_43 = int(orca_platform.version.split(".")[0]) < 48
 
 # The word for a push button's role: Orca 43 takes it from ATK, "push

@@ -90,9 +90,10 @@ def bare_function_key(name):
     """The key name as xdotool must be given it for the key to come without
     modifiers of xdotool's own. xdotool (3.20160805) reaches a key's first
     level with the modifiers of the first entry its key type maps to that
-    level, and xkeyboard-config 2.4x maps Alt to the first level of the
-    function keys' type (CTRL+ALT): there "F1" comes as Alt+F1. A key given
-    by its keycode comes bare."""
+    level, and xkeyboard-config 2.48 (Debian unstable; 2.42 did not) maps
+    Alt to the first level of the function keys' type (CTRL+ALT): there "F1"
+    came as Alt+F1, which no F1 shortcut takes. A key given by its keycode
+    comes bare."""
     chord = FUNCTION_KEY.fullmatch(name)
     if not chord:
         return name
