@@ -270,24 +270,12 @@ def hear_about(speech):
 ORCA_IN_GSETTINGS = importlib.util.find_spec("orca.gsettings_registry") is not None
 
 
-def start_orca(scratch, log):
-    """Orca with settings of its own, in the scratch folder: a silent speech
-    server that writes every utterance to the log as it is said, no braille,
-    no sounds, no mouse review, no window of its own."""
+def start_orca_in_gsettings(scratch, log):
+    """The same Orca as start_orca, set up in GSettings' keyfile backend: the
+    settings are this file and no daemon's, and the player's own stay
+    untouched. Orca's own folder (XDG_DATA_HOME) is a fresh one too, and the
+    speech server is found on the module path."""
     shutil.copy(os.path.join(HERE, "silent_speech.py"), scratch)
-    env = dict(os.environ, SILENT_SPEECH_LOG=log)
-    if not ORCA_IN_GSETTINGS:
-        general = {"firstStart": False, "speechServerFactory": "silent_speech",
-                   "enableBraille": False, "enableSound": False, "enableMouseReview": False,
-                   "showMainWindow": False}
-        profile = dict(general, profile=["Default", "default"])
-        with open(os.path.join(scratch, "user-settings.conf"), "w") as conf:
-            json.dump({"general": general, "profiles": {"default": profile},
-                       "pronunciations": {}, "keybindings": {}}, conf)
-        return session.start(["orca", "--user-prefs", scratch], env=env)
-    # GSettings' keyfile backend: the settings are this file and no daemon's,
-    # and the player's own stay untouched. Orca's own folder (XDG_DATA_HOME)
-    # is a fresh one too, and the speech server is found on the module path.
     config = os.path.join(scratch, "config")
     keyfile = os.path.join(config, "glib-2.0", "settings", "keyfile")
     os.makedirs(os.path.dirname(keyfile))
@@ -297,10 +285,28 @@ def start_orca(scratch, log):
                        "[org/gnome/orca/default/braille]\nenabled=false\n"
                        "[org/gnome/orca/default/sound]\nenabled=false\n"
                        "[org/gnome/orca/default/mouse-review]\nenabled=false\n")
-    env.update(GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=config,
-               XDG_DATA_HOME=os.path.join(scratch, "data"),
-               PYTHONPATH=os.pathsep.join(filter(None, [scratch, env.get("PYTHONPATH")])))
+    env = dict(os.environ, SILENT_SPEECH_LOG=log, GSETTINGS_BACKEND="keyfile",
+               XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(scratch, "data"))
+    env["PYTHONPATH"] = os.pathsep.join(filter(None, [scratch, env.get("PYTHONPATH")]))
     return session.start(["orca"], env=env)
+
+
+def start_orca(prefs, log):
+    """Orca with a settings folder of its own: a silent speech server that
+    writes every utterance to the log as it is said, no braille, no sounds,
+    no window of its own."""
+    if ORCA_IN_GSETTINGS:
+        return start_orca_in_gsettings(prefs, log)
+    shutil.copy(os.path.join(HERE, "silent_speech.py"), prefs)
+    general = {"firstStart": False, "speechServerFactory": "silent_speech",
+               "enableBraille": False, "enableSound": False, "enableMouseReview": False,
+               "showMainWindow": False}
+    profile = dict(general, profile=["Default", "default"])
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as conf:
+        json.dump({"general": general, "profiles": {"default": profile},
+                   "pronunciations": {}, "keybindings": {}}, conf)
+    return session.start(["orca", "--user-prefs", prefs],
+                         env=dict(os.environ, SILENT_SPEECH_LOG=log))
 
 
 def main():
