@@ -102,6 +102,10 @@ Form::Form(const QString &title, QSize clientSize, const QColor &background)
                            Qt::WindowCloseButtonHint)
 {
     setWindowTitle(title);
+    // A screen reader knows the window by its title. Qt 6.9 and later take a
+    // window's name from its native window, which a window not yet shown does
+    // not have: named here, it is named from the start on every Qt.
+    setAccessibleName(title);
     resize(clientSize);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, background);

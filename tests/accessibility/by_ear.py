@@ -20,6 +20,7 @@ reach it, in the words spoken. Orca writes each braille line to its debug
 log, with no display attached.
 """
 
+import importlib.util
 import itertools
 import json
 import os
@@ -38,7 +39,7 @@ from session import fail
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Where the Orca of Debian 12 (43) and that of Debian 13 (48) say a control
-# differently, both ways are here.
+# differently, both ways are here; that of unstable (51) says them as 48 does.
 ORCA_43 = int(orca_platform.version.split(".")[0]) < 48
 
 # The word for a push button's role: Orca 43 takes it from ATK, "push
@@ -300,10 +301,38 @@ def hear_about(speech):
 
 # --- The session ---
 
+# Orca 43 and 48 read their settings from a file in the folder named by
+# --user-prefs; later ones keep them in GSettings, and take no such option.
+ORCA_IN_GSETTINGS = importlib.util.find_spec("orca.gsettings_registry") is not None
+
+
+def start_orca_in_gsettings(scratch, log, debug_log):
+    """The same Orca as start_orca, set up in GSettings' keyfile backend: the
+    settings are this file and no daemon's, and the player's own stay
+    untouched. Orca's own folder (XDG_DATA_HOME) is a fresh one too, and the
+    speech server is found on the module path."""
+    shutil.copy(os.path.join(HERE, "silent_speech.py"), scratch)
+    config = os.path.join(scratch, "config")
+    keyfile = os.path.join(config, "glib-2.0", "settings", "keyfile")
+    os.makedirs(os.path.dirname(keyfile))
+    with open(keyfile, "w") as settings:
+        settings.write("[org/gnome/orca/default/speech]\n"
+                       "speech-server-factory='silent_speech'\n"
+                       "[org/gnome/orca/default/braille]\nenabled=true\n"
+                       "[org/gnome/orca/default/sound]\nenabled=false\n"
+                       "[org/gnome/orca/default/mouse-review]\nenabled=false\n")
+    env = dict(os.environ, SILENT_SPEECH_LOG=log, GSETTINGS_BACKEND="keyfile",
+               XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(scratch, "data"))
+    env["PYTHONPATH"] = os.pathsep.join(filter(None, [scratch, env.get("PYTHONPATH")]))
+    return session.start(["orca", "--debug-file", debug_log], env=env)
+
+
 def start_orca(prefs, log, debug_log):
     """Orca with a settings folder of its own: a silent speech server that
     writes every utterance to the log as it is said, braille with no display
     (its lines go to the debug log), no sounds, no window of its own."""
+    if ORCA_IN_GSETTINGS:
+        return start_orca_in_gsettings(prefs, log, debug_log)
     shutil.copy(os.path.join(HERE, "silent_speech.py"), prefs)
     general = {"firstStart": False, "speechServerFactory": "silent_speech",
                "enableBraille": True, "enableSound": False, "enableMouseReview": False,
@@ -454,5 +483,5 @@ if __name__ == "__main__":
     # Orca refuses to start beside another Orca of the same user.
     if not session.inside() and other_orca():
         fail("another Orca of this user is running (pid %d)" % other_orca())
-    session.run(main, {"xdotool": "xdotool", "xprop": "x11-utils", "openbox": "openbox",
-                       "orca": "orca"})
+    session.run(main, {"xdotool": "xdotool", "xprop": "x11-utils", "xmodmap": "x11-xserver-utils",
+                       "openbox": "openbox", "orca": "orca"})

@@ -9,6 +9,7 @@ name.
 
 import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -78,7 +79,32 @@ def xdotool(*args):
 
 
 def keys(*names, delay=50):
-    xdotool("key", "--delay", str(delay), *names)
+    xdotool("key", "--delay", str(delay), *map(bare_function_key, names))
+
+
+FUNCTION_KEY = re.compile(r"(.*\+)?(F\d+)")
+keycodes = {}
+
+
+def bare_function_key(name):
+    """The key name as xdotool must be given it for the key to come without
+    modifiers of xdotool's own. xdotool (3.20160805) reaches a key's first
+    level with the modifiers of the first entry its key type maps to that
+    level, and xkeyboard-config 2.48 (Debian unstable; 2.42 did not) maps
+    Alt to the first level of the function keys' type (CTRL+ALT): there "F1"
+    came as Alt+F1, which no F1 shortcut takes. A key given by its keycode
+    comes bare."""
+    chord = FUNCTION_KEY.fullmatch(name)
+    if not chord:
+        return name
+    if not keycodes:
+        # Each keycode with the symbols of its levels, the first level first.
+        keymap = subprocess.run(["xmodmap", "-pke"], check=True, capture_output=True, text=True)
+        for line in keymap.stdout.splitlines():
+            code, _, symbols = line.partition("=")
+            if symbols.split():
+                keycodes.setdefault(symbols.split()[0], code.split()[1])
+    return (chord.group(1) or "") + keycodes.get(chord.group(2), chord.group(2))
 
 
 def window_id(title):

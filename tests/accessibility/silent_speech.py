@@ -4,8 +4,8 @@ SILENT_SPEECH_LOG: the test reads Orca's words there, and a session without
 audio must not leave Orca waiting on speech-dispatcher.
 
 Everything Orca says passes through a speech server, whatever Orca logs of
-it: Orca 43 asks for it by camelCase names, Orca 48 by snake_case ones, so
-each call that must answer is here under both. The calls that only make
+it: Orca 43 asks for it by camelCase names, Orca 48 and 51 by snake_case
+ones, so each call that must answer is here under both. The calls that only make
 sound (key echo, rate, pitch) are left to the base class, which ignores them.
 """
 

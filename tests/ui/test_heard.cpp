@@ -66,6 +66,21 @@ private slots:
         random_generator::fixSeed(std::nullopt);
     }
 
+    // A screen reader knows each window by its title, from before the window
+    // is first shown.
+    void windowsAreNamedByTheirTitles()
+    {
+        int windows = 0;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<const Form *>(window))
+                continue;
+            ++windows;
+            QVERIFY(!window->windowTitle().isEmpty());
+            QCOMPARE(naziv(window), window->windowTitle());
+        }
+        QCOMPARE(windows, 5);
+    }
+
     // Controls whose captions do not say what they are carry a name that
     // does; the captions stay as they are.
     void namesBesideTheCaptions_data()
