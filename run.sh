@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # ./run.sh play  installs what is missing, builds and starts the game.
 # ./run.sh test  installs what is missing, builds and runs every test; on
-#                Debian 12, 13 or unstable, then the same on the other two, each
-#                in a fresh root (scripts/in-release.sh), unless
+#                Debian 12 or 13, then the same on the other two of 12, 13 and
+#                unstable, each in a fresh root (scripts/in-release.sh), unless
 #                MINDORA_THIS_RELEASE_ONLY=1.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,8 +17,8 @@ play | test) ;;
 esac
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev)
-# Installed only where the release has them; without them the game and its
-# tests still work, as a note says.
+# Installed only where the release has them: without one, run.sh says so and
+# the game and its tests go on.
 optional=()
 # Tahoma, the game's face. Debian 14 before its release has no wine and so no
 # fonts-wine: the game draws its text with a fallback face instead.
@@ -105,25 +105,29 @@ ctest --preset default
 # `cmake --workflow --preset sanitize` by hand.
 cmake --workflow --preset sanitize
 
-# Debian 12, 13 and unstable (where Debian builds the next release) all run
-# this tree: the same command on the other two. One after the other: the roots
-# share this machine's network namespace, where their X servers' abstract
-# sockets would collide, and a log read whole is a log read plainly. A failure
-# on one release does not stop the next; any fails the run.
+# Debian 12, 13 and unstable (where Debian builds its next release) all run
+# this tree: from 12 or 13, the same command on the other two. Unstable calls
+# itself forky, as testing does, so it starts no others. One root after the
+# other, each log whole: the roots share this machine's network and process
+# namespaces, where their X servers' abstract sockets would collide and by_ear
+# would find the other root's Orca. A failure on one release does not stop the
+# next; any fails the run.
 [ "${MINDORA_THIS_RELEASE_ONLY:-}" = 1 ] && exit 0
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-releases=(bookworm trixie sid)
-if [[ " ${releases[*]} " != *" $codename "* ]]; then
+case "$codename" in
+bookworm) others=(trixie sid) ;;
+trixie) others=(bookworm sid) ;;
+*)
     echo "This is Debian ${codename:-of an unknown release}: the other releases run from Debian 12 or 13."
     exit 0
-fi
+    ;;
+esac
 failed=()
-for release in "${releases[@]}"; do
-    [ "$release" = "$codename" ] && continue
+for release in "${others[@]}"; do
     "${sudo[@]}" scripts/in-release.sh "$release" ./run.sh test || failed+=("$release")
 done
 if [ ${#failed[@]} -gt 0 ]; then
-    echo "run.sh: ./run.sh test failed on ${failed[*]} (its log above)" >&2
+    echo "run.sh: ./run.sh test failed on ${failed[*]} (see its log above)" >&2
     exit 1
 fi
-echo "run.sh: ./run.sh test passed here and on every other release."
+echo "run.sh: ./run.sh test passed here and on ${others[*]}."
