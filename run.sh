@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # ./run.sh play  installs what is missing, builds and starts the game.
 # ./run.sh test  installs what is missing, builds and runs every test; on
-#                Debian 12 or 13, then the same on the other of the two, in a
-#                fresh root (scripts/in-release.sh), unless
+#                Debian 12 or 13, then the same on the other two of 12, 13 and
+#                unstable, each in a fresh root (scripts/in-release.sh), unless
 #                MINDORA_THIS_RELEASE_ONLY=1.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -16,7 +16,13 @@ play | test) ;;
     ;;
 esac
 
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev fonts-wine)
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev)
+# Installed only where the release has them: without one, run.sh says so and
+# the game and its tests go on.
+optional=()
+# Tahoma, the game's face. Debian 14 before its release has no wine and so no
+# fonts-wine: the game draws its text with a fallback face instead.
+optional+=(fonts-wine)
 if [ "$mode" = test ]; then
     # The window tests run headless; the smoke test starts the real program
     # under Xvfb and looks for its window. The packaging tests validate the
@@ -42,24 +48,41 @@ if [ "$mode" = test ]; then
     # A headless Weston with XWayland, where the program must choose X11; with Qt's
     # Wayland plugin present, so that Qt could have chosen Wayland.
     packages+=(weston xwayland qt6-wayland)
-    # The tree must stay as clang-format leaves it (tests/format), one version
-    # on both releases.
-    packages+=(clang-format-19)
+    # The tree must stay as clang-format leaves it (tests/format), checked with
+    # one version, 19, where the release has it (Debian 12, 13, unstable).
+    optional+=(clang-format-19)
     # The packaging test copies the files git knows; the other release's root
     # is made with mmdebstrap.
     packages+=(git)
     [ "${MINDORA_THIS_RELEASE_ONLY:-}" = 1 ] || packages+=(mmdebstrap)
 fi
 
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 missing=()
 for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
+    installed "$package" || missing+=("$package")
+done
+missing_optional=()
+for package in "${optional[@]}"; do
+    installed "$package" || missing_optional+=("$package")
 done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-if [ ${#missing[@]} -gt 0 ]; then
+if [ $((${#missing[@]} + ${#missing_optional[@]})) -gt 0 ]; then
     "${sudo[@]}" apt-get update
+    # An optional package is asked for only if this release offers a version of it.
+    for package in "${missing_optional[@]}"; do
+        candidate=$(apt-cache policy "$package" | awk '$1 == "Candidate:" { print $2 }')
+        if [ -n "$candidate" ] && [ "$candidate" != "(none)" ]; then
+            missing+=("$package")
+        else
+            echo "run.sh: this release has no $package; going on without it"
+        fi
+    done
+fi
+if [ ${#missing[@]} -gt 0 ]; then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}"
 fi
@@ -82,15 +105,29 @@ ctest --preset default
 # `cmake --workflow --preset sanitize` by hand.
 cmake --workflow --preset sanitize
 
-# Debian 12 and 13 both run this tree: the same command on the other of the two.
+# Debian 12, 13 and unstable (where Debian builds its next release) all run
+# this tree: from 12 or 13, the same command on the other two. Unstable calls
+# itself forky, as testing does, so it starts no others. One root after the
+# other, each log whole: the roots share this machine's network and process
+# namespaces, where their X servers' abstract sockets would collide and by_ear
+# would find the other root's Orca. A failure on one release does not stop the
+# next; any fails the run.
 [ "${MINDORA_THIS_RELEASE_ONLY:-}" = 1 ] && exit 0
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 case "$codename" in
-bookworm) other=trixie ;;
-trixie) other=bookworm ;;
+bookworm) others=(trixie sid) ;;
+trixie) others=(bookworm sid) ;;
 *)
-    echo "This is Debian ${codename:-of an unknown release}: no other release to run on."
+    echo "This is Debian ${codename:-of an unknown release}: the other releases run from Debian 12 or 13."
     exit 0
     ;;
 esac
-"${sudo[@]}" scripts/in-release.sh "$other" ./run.sh test
+failed=()
+for release in "${others[@]}"; do
+    "${sudo[@]}" scripts/in-release.sh "$release" ./run.sh test || failed+=("$release")
+done
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "run.sh: ./run.sh test failed on ${failed[*]} (see its log above)" >&2
+    exit 1
+fi
+echo "run.sh: ./run.sh test passed here and on ${others[*]}."

@@ -31,13 +31,23 @@ mirror=$(
     exit 1
 }
 
+# Testing's and unstable's Release files say they are valid for a week (a
+# stable release's say nothing), so a snapshot mirror serves them expired, and
+# apt refuses an expired Release. For those roots only, apt accepts it: in
+# mmdebstrap, which keeps the option in the base's apt configuration, and again
+# in each root, whose base may have been made without it.
+aptopts=()
+case "$release" in
+sid | unstable | testing | forky) aptopts=('Acquire::Check-Valid-Until "false"') ;;
+esac
+
 base=$cache/$release-base.tar
 mkdir -p "$cache"
 if [ -z "$(find "$base" -mtime -1 2>/dev/null)" ]; then
     echo "in-release: making a $release base system from $mirror"
     # A terminal-less standard input would be read as a list of sources.
     mmdebstrap --quiet --format=tar --variant=apt --include=ca-certificates,git,sudo,procps \
-        "$release" "$base.new" "$mirror" </dev/null
+        "${aptopts[@]/#/--aptopt=}" "$release" "$base.new" "$mirror" </dev/null
     mv "$base.new" "$base"
 fi
 
@@ -55,6 +65,9 @@ cleanup() {
 trap cleanup EXIT
 
 tar -xf "$base" -C "$root"
+for option in "${aptopts[@]}"; do
+    echo "$option;" >>"$root/etc/apt/apt.conf.d/99mindora"
+done
 # The tree may belong to another user than root, who runs this.
 git -c safe.directory='*' clone --quiet "$source" "$root/root/mindora"
 [ -z "$(git -c safe.directory='*' -C "$source" status --porcelain --untracked-files=no)" ] ||

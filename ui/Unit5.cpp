@@ -65,11 +65,28 @@ void prepisi(QPushButton *button, const std::string &natpis)
     button->setText(QString::fromStdString(natpis));
 }
 
+// What an editor holds, as the board's UTF-8. The editor keeps a lone
+// surrogate, typed by an input method or pasted, and UTF-8 has no form for it:
+// Qt 6.4 writes "?", Qt 6.11 drops it, and either could turn a text
+// that is not an answer into one. Here it becomes the replacement character
+// U+FFFD on every Qt, which no answer holds.
+std::string unosIz(const QString &text)
+{
+    QString valid = text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            valid[i] = QChar::ReplacementCharacter;
+    }
+    return valid.toStdString();
+}
+
 // Only a real difference is written back, so that the cursor and the undo
 // history of an editor survive every mirroring of the board.
 void prepisi(QLineEdit *edit, const std::string &unos)
 {
-    if (edit->text().toStdString() != unos)
+    if (unosIz(edit->text()) != unos)
         edit->setText(QString::fromStdString(unos));
 }
 
@@ -128,9 +145,7 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
         // The board always holds what the editor shows, so its own closing of
         // the other editors judges the texts the player sees.
         connect(editKolone_[kolona], &QLineEdit::textChanged, this,
-                [this, kolona](const QString &text) {
-                    tabla_.unosKolone[kolona] = text.toStdString();
-                });
+                [this, kolona](const QString &text) { tabla_.unosKolone[kolona] = unosIz(text); });
         okKolone_[kolona] = addButton(QStringLiteral("ok") + slovo(kolona), QStringLiteral("OK"),
                                       {mestaOk[kolona - 1], dugmeOk}, tahoma(11));
         okKolone_[kolona]->setAccessibleName(reci::nazivKolone(kolona));
@@ -144,7 +159,7 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
     connect(konacno_, &QPushButton::clicked, this, &TFasoc::konacnoClick);
     kedit_ = editor(QStringLiteral("kedit"), reci::nazivKonacnog, mestoKonacnog, konacno_);
     connect(kedit_, &QLineEdit::textChanged, this,
-            [this](const QString &text) { tabla_.unosKonacnog = text.toStdString(); });
+            [this](const QString &text) { tabla_.unosKonacnog = unosIz(text); });
     okk_ =
         addButton(QStringLiteral("okk"), QStringLiteral("OK"), {{496, 360}, dugmeOk}, tahoma(11));
     okk_->setAccessibleName(reci::nazivKonacnog);

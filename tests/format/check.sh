@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Fails when clang-format, with the repository's .clang-format, would change any
-# tracked C++ file; skipped (77) on a machine without it. One version on every
-# release, since each lays out some lines its own way: 19, which Debian 12 and
-# 13 both ship.
+# tracked C++ file. The layout belongs to the tree, and each clang-format
+# version lays out some lines its own way, so one version checks it: 19, which
+# Debian 12, 13 and unstable ship. Skipped (77), saying so, where it is missing.
 set -euo pipefail
 cd "$1"
 
 format=clang-format-19
 if ! command -v "$format" >/dev/null; then
-    echo "$format not found: skipped"
+    echo "$format not found: the layout is checked with clang-format 19 only, so skipped here"
     exit 77
 fi
 "$format" --version
