@@ -54,7 +54,27 @@ fi
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/mindora-$release.XXXXXX")
 # Every mount comes down before the root is removed, on every way out: a
 # removal through a live bind mount would delete the host's device nodes.
+# The processes still running inside the root: a test that failed can leave a
+# bus or a server behind, which keeps the root's /tmp and /dev busy.
+inside() {
+    find /proc -mindepth 2 -maxdepth 2 -name root \( -lname "$root" -o -lname "$root/*" \) \
+        2>/dev/null | cut -d/ -f3
+}
+end_inside() {
+    local signal pids
+    for signal in TERM KILL; do
+        pids=$(inside)
+        [ -n "$pids" ] || return 0
+        # shellcheck disable=SC2086 # one word a process
+        kill -s "$signal" $pids 2>/dev/null || true
+        for _ in $(seq 50); do
+            [ -n "$(inside)" ] || return 0
+            sleep 0.1
+        done
+    done
+}
 cleanup() {
+    end_inside
     umount -R "$root/tmp" "$root/dev" "$root/sys" "$root/proc" 2>/dev/null || true
     if grep -qF " $root/" /proc/mounts; then
         echo "in-release: $root still has mounts; left in place" >&2
