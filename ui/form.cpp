@@ -214,7 +214,7 @@ namespace {
 
 // What the style fills a checked radio button's circle with around the
 // pixels drawn in that colour role: each style has its own (Fusion its Base,
-// Breeze its highlight, half transparent, over the window), so it is found on
+// Breeze its highlight, a third opaque, over the window), so it is found on
 // the circle as drawn, once in black and once in white. None where the style
 // does not draw the role.
 std::optional<QColor> checkedFillBeneath(const QRadioButton &button, const QPalette &colours,
