@@ -57,6 +57,22 @@ for name, what, rects in AREAS:
     picture = pixels(f"{folder}/{name}")
     print(f"{what}: {min(strongest(picture, r) for r in rects):.2f}:1")
 
+# The dot of Tobrik's checked circle (the window without the focus; the
+# game's name starts at x 115), at the centre of what differs from the
+# background, against the circle's commonest other colour: its fill.
+checked = pixels(f"{folder}/izbor-bez-fokusa.png")
+box = (96, 200, 19, 25)
+navy = checked[1][0]
+drawn = [(i, j) for j in range(box[3]) for i in range(box[2])
+         if area(checked, *box)[j * box[2] + i] != navy]
+if drawn:
+    xs = [i for i, _ in drawn]
+    ys = [j for _, j in drawn]
+    dot = area(checked, box[0] + (min(xs) + max(xs)) // 2, box[1] + (min(ys) + max(ys)) // 2, 1, 1)[0]
+    colours = [p for p in area(checked, *box) if p != navy]
+    fill = max(set(colours), key=colours.count)
+    print(f"chooser: the dot of Tobrik's checked circle: {ratio(dot, fill):.2f}:1 on its fill")
+
 # The focus: the pixels of Tobrik's radio button that change when it loses it.
 focused = pixels(f"{folder}/izbor.png")
 unfocused = pixels(f"{folder}/izbor-bez-fokusa.png")

@@ -77,14 +77,15 @@ TIgre::TIgre() : Form(QStringLiteral("Izbor igara"), {503, 529}, boje::navy)
     group->addButton(rasoc);
     rtobrik->setChecked(true);
     // The circles lie on navy whatever the desktop's scheme: their face (Base
-    // in Fusion, Button in Breeze), its dot and the focus ring take colours
-    // that stand out there.
+    // in Fusion, Button in Breeze) and the focus ring take colours that stand
+    // out there, and the dot (Text in both) one that stands out on the fill
+    // the style draws round it once those are set.
     for (QRadioButton *button : {rtobrik, rasoc})
         keepLegible(button, {{QPalette::Base, QPalette::Window, contrast::graphics},
                              {QPalette::Button, QPalette::Window, contrast::graphics},
-                             {QPalette::Text, QPalette::Base, contrast::graphics},
-                             {QPalette::ButtonText, QPalette::Button, contrast::graphics},
-                             {QPalette::Highlight, QPalette::Window, contrast::graphics}});
+                             {QPalette::Highlight, QPalette::Window, contrast::graphics},
+                             {QPalette::Text, checkedFill, contrast::graphics},
+                             {QPalette::ButtonText, checkedFill, contrast::graphics}});
     // The labels beside the circles name the games on screen; a screen
     // reader gets the same names from the buttons themselves.
     rtobrik->setAccessibleName(QStringLiteral("Tobrik"));

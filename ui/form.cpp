@@ -8,12 +8,18 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -204,6 +210,70 @@ void Form::keepLegible(QWidget *control, std::vector<Legible> rules)
     legible_.emplace_back(control, std::move(rules));
 }
 
+namespace {
+
+// What the style fills a checked radio button's circle with around the
+// pixels drawn in that colour role: each style has its own (Fusion its Base,
+// Breeze its highlight, a third opaque, over the window), so it is found on
+// the circle as drawn, once in black and once in white. None where the style
+// does not draw the role.
+std::optional<QColor> checkedFillBeneath(const QRadioButton &button, const QPalette &colours,
+                                         QPalette::ColorGroup group, QPalette::ColorRole role)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken |
+                      QStyle::State_Off);
+    option.state |= QStyle::State_On;
+    if (group == QPalette::Disabled)
+        option.state &= ~QStyle::State_Enabled;
+    if (group == QPalette::Inactive)
+        option.state &= ~QStyle::State_Active;
+    const QRect indicator =
+        button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button);
+    // A pixel of the window round the circle, so that the fill's edge has
+    // neighbours too.
+    option.rect = QRect(QPoint(1, 1), indicator.size());
+    const auto draw = [&](const QColor &colour) {
+        QImage image(indicator.size() + QSize(2, 2), QImage::Format_RGB32);
+        image.fill(colours.color(group, QPalette::Window));
+        option.palette = colours;
+        option.palette.setColor(group, role, colour);
+        option.palette.setCurrentColorGroup(group);
+        QPainter painter(&image);
+        // No widget: its animations (Breeze's) would draw a dot half-grown.
+        button.style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter);
+        return image;
+    };
+    const QImage black = draw(Qt::black);
+    const QImage white = draw(Qt::white);
+    const auto changes = [&](int x, int y) {
+        return black.valid(x, y) && black.pixel(x, y) != white.pixel(x, y);
+    };
+    // The most common of the pixels that touch the role's own and do not
+    // change with it.
+    std::map<QRgb, int> beneath;
+    for (int y = 0; y < black.height(); ++y) {
+        for (int x = 0; x < black.width(); ++x) {
+            if (changes(x, y))
+                continue;
+            bool touches = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    touches = touches || changes(x + dx, y + dy);
+            }
+            if (touches)
+                ++beneath[black.pixel(x, y)];
+        }
+    }
+    if (beneath.empty())
+        return std::nullopt;
+    return QColor(
+        std::ranges::max_element(beneath, {}, &std::pair<const QRgb, int>::second)->first);
+}
+
+} // namespace
+
 void Form::applyLegible(QWidget *control, const std::vector<Legible> &rules) const
 {
     // The window's palette is the desktop's, but for its fixed background.
@@ -211,9 +281,13 @@ void Form::applyLegible(QWidget *control, const std::vector<Legible> &rules) con
     QPalette colours = control->palette();
     for (const Legible &rule : rules) {
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor wanted = desktop.color(group, rule.role);
+            std::optional<QColor> against = colours.color(group, rule.against);
+            if (rule.against == checkedFill)
+                against = checkedFillBeneath(*qobject_cast<QRadioButton *>(control), colours, group,
+                                             rule.role);
             colours.setColor(group, rule.role,
-                             contrast::legible(desktop.color(group, rule.role),
-                                               colours.color(group, rule.against), rule.needed));
+                             against ? contrast::legible(wanted, *against, rule.needed) : wanted);
         }
     }
     control->setPalette(colours);

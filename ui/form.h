@@ -85,13 +85,17 @@ protected:
                            const QFont &font);
 
     // A colour of a control that must stand out against another of its
-    // colours: the window's background, or one the rules before it set.
+    // colours: the window's background, or one the rules before it set; or,
+    // for a radio button, against whatever its style draws beneath that
+    // colour when checked (the dot lies on Base in Fusion, on the highlight
+    // over the window in Breeze).
     struct Legible
     {
         QPalette::ColorRole role;
         QPalette::ColorRole against;
         double needed;
     };
+    static constexpr QPalette::ColorRole checkedFill = QPalette::NoRole;
     // The control takes the desktop's colours for these roles where they reach
     // the ratio needed, else the standard ones that do; worked out again at
     // every change of the desktop's palette, shown or hidden.

@@ -177,8 +177,8 @@ private slots:
     void ratios();
     void legibleInEveryScheme_data();
     void legibleInEveryScheme();
-    void radioFocusShows_data();
-    void radioFocusShows();
+    void radioStateShows_data();
+    void radioStateShows();
     void followsThePaletteWhileOpen();
 };
 
@@ -245,31 +245,48 @@ void ColoursTest::legibleInEveryScheme()
              qPrintable(QStringLiteral("%1:1").arg(measured, 0, 'f', 2)));
 }
 
-void ColoursTest::radioFocusShows_data()
+void ColoursTest::radioStateShows_data()
 {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("focus");
 
     for (const QString &name : schemes) {
-        for (const char *button : {"rtobrik", "rasoc"})
-            QTest::newRow(qPrintable(name + u' ' + QLatin1String(button)))
-                << name << QString::fromLatin1(button);
+        for (const char *button : {"rtobrik", "rasoc"}) {
+            const QString row = name + u' ' + QLatin1String(button);
+            QTest::newRow(qPrintable(row + QStringLiteral(" focus")))
+                << name << QString::fromLatin1(button) << true;
+            QTest::newRow(qPrintable(row + QStringLiteral(" checked")))
+                << name << QString::fromLatin1(button) << false;
+        }
     }
 }
 
 // The focus on a radio button shows, the window's first focus too: pixels
-// that change with it, 3:1 against navy and against what they were.
-void ColoursTest::radioFocusShows()
+// that change with it, 3:1 against navy and against what they were. So does
+// the dot of the checked one, 3:1 against the face it lies on.
+void ColoursTest::radioStateShows()
 {
     QFETCH(QString, scheme);
     QFETCH(QString, button);
+    QFETCH(bool, focus);
 
     QVERIFY(startIn(scheme));
+    radio(QStringLiteral("rtobrik"))->setChecked(true);
     dugme(Igre, QStringLiteral("Button1"))->setFocus(Qt::OtherFocusReason);
     QRadioButton *control = radio(button);
+    if (!focus) {
+        radio(button == QStringLiteral("rtobrik") ? QStringLiteral("rasoc")
+                                                  : QStringLiteral("rtobrik"))
+            ->setChecked(true);
+    }
     const QImage without = picture(Igre);
-    control->setFocus(Qt::OtherFocusReason);
-    QVERIFY(control->hasFocus());
+    if (focus) {
+        control->setFocus(Qt::OtherFocusReason);
+        QVERIFY(control->hasFocus());
+    } else {
+        control->setChecked(true);
+    }
     const QImage with = picture(Igre);
 
     const QRect box = control->geometry();
@@ -283,15 +300,17 @@ void ColoursTest::radioFocusShows()
             const QColor before(without.pixel(x, y));
             if (now == before)
                 continue;
-            QVERIFY2(circle.contains(x, y), "the focus changed the game's name");
+            QVERIFY2(circle.contains(x, y), "the game's name changed");
             ++changed;
             againstNavy = qMax(againstNavy, contrast::ratio(now, boje::navy));
             againstBefore = qMax(againstBefore, contrast::ratio(now, before));
         }
     }
-    // A ring round a circle of 13 pixels.
-    QVERIFY2(changed >= 30, qPrintable(QString::number(changed)));
-    QVERIFY2(againstNavy >= 3, qPrintable(QString::number(againstNavy)));
+    radio(QStringLiteral("rtobrik"))->setChecked(true);
+    // A ring round a circle of 13 pixels; a dot within it.
+    QVERIFY2(changed >= (focus ? 30 : 9), qPrintable(QString::number(changed)));
+    if (focus)
+        QVERIFY2(againstNavy >= 3, qPrintable(QString::number(againstNavy)));
     QVERIFY2(againstBefore >= 3, qPrintable(QString::number(againstBefore)));
 }
 
