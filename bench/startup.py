@@ -40,6 +40,11 @@ step beside its wall time.
 
 All run with a session bus of their own, as on a desktop.
 
+It needs Xvfb (xvfb), dbus-daemon (dbus-daemon), libX11 (libx11-6) and
+libXdamage (libxdamage1), and says which are missing before it starts
+anything. Whatever ends it (an error, Ctrl-C, SIGTERM or SIGHUP), the X
+servers, buses and programs it started end with it.
+
 With --scale, all three run at each of the given scales (QT_SCALE_FACTOR, as a
 desktop's fractional scaling sets the device pixel ratio), on a screen that
 many times 1280 x 1024 pixels, and the ratios at every scale are summed up
@@ -56,6 +61,7 @@ import itertools
 import os
 import random
 import select
+import shutil
 import signal
 import statistics
 import subprocess
@@ -76,6 +82,11 @@ MEASURED_ROUNDS = 15
 MAP_TIMEOUT_SECONDS = 20.0
 # mindora's first frame beside the plain program's, at most.
 FIRST_FRAME_LIMIT = 1.05
+# mindora's anonymous memory beside the floor's at any scale, at most, as a
+# ratio to the same at 1 x: a scale costs mindora what it costs the floor.
+# Its 1 x ratio is not judged: it builds five windows where the floor builds
+# one.
+SCALE_MEMORY_LIMIT = 1.05
 # Resamplings of the launches for the first frame's ratio's interval.
 RESAMPLES = 2000
 
@@ -147,8 +158,30 @@ ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 ignore_error = ERROR_HANDLER(lambda display, error: 0)
 
 
+# What the benchmark needs beyond the build, with the Debian package that has it.
+COMMANDS = {"Xvfb": "xvfb", "dbus-daemon": "dbus-daemon"}
+LIBRARIES = {"X11": ("libX11.so.6", "libx11-6"), "Xdamage": ("libXdamage.so.1", "libxdamage1")}
+
+
+def library(name):
+    return ctypes.CDLL(ctypes.util.find_library(name) or LIBRARIES[name][0])
+
+
+def missing_requirements():
+    """The commands and libraries of COMMANDS and LIBRARIES that are not
+    there, each with its package."""
+    missing = [f"{command} ({package})" for command, package in COMMANDS.items()
+               if not shutil.which(command)]
+    for name, (soname, package) in LIBRARIES.items():
+        try:
+            library(name)
+        except OSError:
+            missing.append(f"{soname} ({package})")
+    return missing
+
+
 def load_xlib():
-    xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    xlib = library("X11")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
     xlib.XDefaultRootWindow.restype = ctypes.c_ulong
@@ -165,7 +198,7 @@ def load_xlib():
                                ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     xlib.XSetErrorHandler.restype = ctypes.c_void_p
     xlib.XSetErrorHandler.argtypes = [ERROR_HANDLER]
-    damage = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
+    damage = library("Xdamage")
     damage.XDamageQueryExtension.argtypes = [
         ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
     damage.XDamageCreate.restype = ctypes.c_ulong
@@ -173,12 +206,40 @@ def load_xlib():
     return xlib, damage
 
 
+# Every process the benchmark starts, ended by end_started() on every way out.
+started = []
+
+
+def spawn(command, **options):
+    process = subprocess.Popen(command, **options)
+    started.append(process)
+    return process
+
+
+def end(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    if process in started:
+        started.remove(process)
+
+
+def end_started():
+    # The last started first: the programs before their X server and bus.
+    for process in reversed(list(started)):
+        end(process)
+
+
 def start_xvfb(scale):
     """A private X server, as big as a 1280 x 1024 desktop at that scale;
     returns (process, display name)."""
     read_end, write_end = os.pipe()
     screen = f"{round(1280 * scale)}x{round(1024 * scale)}x24"
-    server = subprocess.Popen(
+    server = spawn(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
         pass_fds=[write_end],
         stdout=subprocess.DEVNULL,
@@ -200,7 +261,7 @@ def start_session_bus():
     (process, address). Without one, Qt has libdbus start dbus-launch on
     every launch to look for a bus, which costs time a desktop does not."""
     read_end, write_end = os.pipe()
-    bus = subprocess.Popen(
+    bus = spawn(
         ["dbus-daemon", "--session", "--nofork", "--print-address=" + str(write_end)],
         pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
@@ -325,15 +386,14 @@ def launched(binary, display, watcher, stdout=subprocess.DEVNULL):
     env = program_environment(display)
     watcher.drain()
     start = time.perf_counter()
-    program = subprocess.Popen([binary], env=env, stdout=stdout, stderr=subprocess.DEVNULL)
+    program = spawn([binary], env=env, stdout=stdout, stderr=subprocess.DEVNULL)
     try:
         mapped, drawn = watcher.wait_for_window(start + MAP_TIMEOUT_SECONDS)
         if drawn is None:
             sys.exit(f"{binary}: no window drawn within {MAP_TIMEOUT_SECONDS:.0f} s")
         yield program, start, mapped, drawn
     finally:
-        program.send_signal(signal.SIGTERM)
-        program.wait()
+        end(program)
 
 
 def run_once(binary, display, watcher, measure=True):
@@ -430,7 +490,7 @@ def rows(scale):
     return [
         ("startup to map (ms)", None, None),
         ("startup to first frame (ms)", "plain", FIRST_FRAME_LIMIT),
-        ("anonymous memory (KiB)", "floor", memory_limit(float(scale))),
+        ("anonymous memory (KiB)", None, None),
         ("RSS (KiB)", None, None),
         ("PSS (KiB)", None, None),
         ("idle CPU (ticks / 2 s)", None, 0),
@@ -455,8 +515,8 @@ def measure(programs, phases, scale, rounds):
     SCALE[0] = scale
     load_before = load_average()
     server, display = start_xvfb(float(scale))
-    bus, BUS[0] = start_session_bus()
     try:
+        bus, BUS[0] = start_session_bus()
         watcher = MapWatcher(display)
         # One launch each to warm the page cache and fontconfig's cache.
         for path in programs.values():
@@ -471,10 +531,7 @@ def measure(programs, phases, scale, rounds):
                                               round_number < MEASURED_ROUNDS))
         steps, drawn, complete = run_phases(phases, display, watcher)
     finally:
-        bus.terminate()
-        bus.wait()
-        server.terminate()
-        server.wait()
+        end_started()
 
     def taken(name, index):
         return [r[index] for r in results[name] if r[index] is not None]
@@ -514,12 +571,6 @@ def measure(programs, phases, scale, rounds):
     return ratios
 
 
-def memory_limit(scale):
-    """Anonymous memory allowed beside the floor: at 3 x and above a single
-    picture holds nine times the pixels it holds at 1 x."""
-    return 1.25 if scale >= 3 else 1.15
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", help="build directory holding ui/mindora and "
@@ -549,15 +600,39 @@ def main():
             sys.exit(f"missing {path}: build the targets mindora, mindora_floor, "
                      "mindora_plain and mindora_phases first")
 
-    summary = {scale: measure(programs, phases, scale, args.rounds) for scale in args.scale}
+    missing = missing_requirements()
+    if missing:
+        sys.exit("bench/startup.py: missing " + ", ".join(missing) +
+                 "; install the packages named in brackets")
+
+    # A signal that would end the process at once ends it through the
+    # finally below, which ends what it started; Ctrl-C does so as it is.
+    def stop(number, frame):
+        sys.exit(f"bench/startup.py: stopped by {signal.Signals(number).name}")
+
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, stop)
+    try:
+        summary = {scale: measure(programs, phases, scale, args.rounds) for scale in args.scale}
+    except KeyboardInterrupt:
+        sys.exit("bench/startup.py: interrupted")
+    finally:
+        end_started()
     if len(summary) > 1:
         frame, memory = "startup to first frame (ms)", "anonymous memory (KiB)"
         print("\nmindora's ratios to the floor and to the plain program at each scale:")
         print(f"  {'':6}{'first frame':>16}{'anonymous memory':>20}")
         print(f"  {'scale':>6}{'/floor':>8}{'/plain':>8}{'/floor':>10}{'/plain':>10}")
+        at_one = next((ratios[memory][0] for scale, ratios in summary.items()
+                       if float(scale) == 1), None)
         for scale, ratios in summary.items():
+            verdict = ""
+            if at_one is not None and float(scale) != 1:
+                growth = float(ratios[memory][0]) / float(at_one)
+                verdict = (f"  {growth:.3f} x its ratio at 1 x, target <= {SCALE_MEMORY_LIMIT:.2f}: "
+                           + ("holds" if growth <= SCALE_MEMORY_LIMIT else "misses"))
             print(f"  {scale:>6}{ratios[frame][0]:>8}{ratios[frame][1]:>8}"
-                  f"{ratios[memory][0]:>10}{ratios[memory][1]:>10}")
+                  f"{ratios[memory][0]:>10}{ratios[memory][1]:>10}{verdict}")
 
 
 if __name__ == "__main__":

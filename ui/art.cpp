@@ -59,8 +59,16 @@ QPixmap art(const QString &name, QSize size)
 
 QIcon artIcon(const QString &name)
 {
+    // Qt hands the window system each of the icon's sizes at the screen's
+    // density: above 1 x it takes the next larger drawing and copies it to
+    // mark its density, or scales it, and keeps those copies. The largest
+    // drawing alone is handed over as it lies, and the window system scales
+    // it to the sizes it shows.
+    const bool dense = qGuiApp->devicePixelRatio() > 1;
     QIcon icon;
-    for (const QSize size : artSize::ikona)
-        icon.addPixmap(QPixmap::fromImage(artDrawnAhead(name, size, 1)));
+    for (const QSize size : artSize::ikona) {
+        if (!dense || size == artSize::ikona.back())
+            icon.addPixmap(QPixmap::fromImage(artDrawnAhead(name, size, 1)));
+    }
     return icon;
 }

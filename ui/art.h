@@ -14,7 +14,8 @@
 // PictureBox scales as it paints.
 QPixmap art(const QString &name, QSize size);
 
-// The window icon: a picture's drawings at the sizes artSize::ikona.
+// The window icon: a picture's drawings at the sizes artSize::ikona, or on a
+// screen denser than 1 x its largest drawing alone.
 QIcon artIcon(const QString &name);
 
 // The build's drawing of a picture at a size in device-independent pixels on

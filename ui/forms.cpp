@@ -10,7 +10,12 @@
 #include "steps.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QWindow>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -90,6 +95,18 @@ Forms::Forms(Others others)
         new AfterFirstFrame(Mindora, ensureOthers);
 }
 
+// What the start left behind, handed back to the system: Qt's style keeps
+// each button's drawn background (four times the bytes at 2 x), which only a
+// repaint at the same size and state would use again, and the allocator
+// keeps the pages freed on the way.
+static void releaseStartMemory()
+{
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void Forms::ensureOthers()
 {
     if (live && !live->igre_)
@@ -108,6 +125,7 @@ void Forms::createOthers()
     Fasoc->setObjectName(QStringLiteral("Fasoc"));
     opis->setObjectName(QStringLiteral("opis"));
     startupMark("other windows");
+    releaseStartMemory();
 }
 
 Forms::~Forms()

@@ -84,7 +84,6 @@ private slots:
     void drawingsAreTheSvgs_data();
     void drawingsAreTheSvgs();
     void windowsShowTheDrawings();
-    void iconIsTheDrawings_data();
     void iconIsTheDrawings();
     void otherWindowsFollowTheFirstFrame();
     void pressBeforeTheFirstFrame_data();
@@ -167,22 +166,23 @@ void Start::windowsShowTheDrawings()
     }
 }
 
-// The window icon at the sizes Qt hands to the window system at 1 and at 2
-// device pixels per pixel.
-void Start::iconIsTheDrawings_data()
-{
-    QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 64, 128, 256})
-        QTest::newRow(qPrintable(QString::number(size))) << size;
-}
-
+// The window icon as Qt hands it to the window system, each of its sizes at
+// the screen's density: at 1 x the drawings at every size, above it the
+// largest drawing alone; each the program's bytes, not a copy, and still so
+// once handed over.
 void Start::iconIsTheDrawings()
 {
-    QFETCH(int, size);
-
-    const QPixmap icon = artIcon(QStringLiteral("mindora")).pixmap(QSize(size, size), 1.0);
-    QCOMPARE(icon.size(), QSize(size, size));
-    QVERIFY(showsTheDrawing(icon, QStringLiteral("mindora"), QSize(size, size)));
+    const QIcon icon = artIcon(QStringLiteral("mindora"));
+    QList<QSize> drawn(artSize::ikona.begin(), artSize::ikona.end());
+    if (qGuiApp->devicePixelRatio() > 1)
+        drawn = {artSize::ikona.back()};
+    QCOMPARE(icon.availableSizes(), drawn);
+    for (const QSize size : drawn) {
+        const QPixmap handed = icon.pixmap(size);
+        QVERIFY(showsTheDrawing(handed, QStringLiteral("mindora"), size));
+        // Handing it over left the icon's own drawing as it was.
+        QVERIFY(showsTheDrawing(icon.pixmap(size), QStringLiteral("mindora"), size));
+    }
 }
 
 namespace {
