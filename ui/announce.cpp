@@ -45,7 +45,12 @@ void Notice::setText(const QString &text)
 void Announcer::announce(const QString &text)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(parentWidget(), text);
+    // Orca 48 and later drop an announcement that comes within a tenth of a
+    // second of the one before, from the same program, unless it comes from a
+    // notification: a fast player's next key would go unheard.
+    if (!notice_)
+        notice_ = new Notice(this);
+    QAccessibleAnnouncementEvent event(notice_, text);
     QAccessible::updateAccessibility(&event);
 #else
     // Qt 6.4 sends a name change without the new name, which readers cannot

@@ -30,6 +30,10 @@ private:
     // what was said.
     std::array<Notice *, 8> notices_{};
     std::size_t next_ = 0;
+#else
+private:
+    // Where each announcement comes from: see announce().
+    Notice *notice_ = nullptr;
 #endif
 };
 

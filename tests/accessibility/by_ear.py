@@ -25,6 +25,7 @@ import itertools
 import json
 import os
 import re
+import secrets
 import shutil
 import subprocess
 import sys
@@ -34,7 +35,7 @@ import time
 from orca import orca_platform
 
 import session
-from session import fail
+from session import fail, Gio, GLib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -88,6 +89,7 @@ class Speech:
     def mark(self):
         """Everything said so far is behind the player; what comes after is
         what the next keys make Orca say. Returns where that starts."""
+        orca_idle.wait()
         self.update()
         self.looked = len(self.heard)
         return self.looked
@@ -116,6 +118,47 @@ class Speech:
     def matching(self, pattern):
         regex = re.compile(pattern)
         return self.wait("/%s/" % pattern, lambda said: regex.fullmatch(said))
+
+
+class OrcaIdle:
+    """Whether Orca has handled every event the program sent before what it
+    said last, so that the next keys meet no event left over. Orca 48 and
+    51 handle a focus change before a caret move sent earlier: the caret
+    move of an editor emptied as it closes, handled once the next key has
+    put the focus back in that editor, takes the focus there silently, and
+    Orca never says the editor. Orca 51 tells its own tests when its queue
+    is empty (ORCA_TEST_RPC_SECRET); 48 has no such word, and 43 handles
+    the events in the order sent."""
+
+    def __init__(self):
+        self.secret = None
+
+    def environment(self, scratch):
+        """Orca's testing mode, in which it takes its speech server from a
+        module of its own tests: that module is the silent one here."""
+        self.secret = secrets.token_hex(16)
+        harness = os.path.join(scratch, "tests", "integration_tests", "harness")
+        os.makedirs(harness)
+        with open(os.path.join(harness, "dummy_speech_server.py"), "w") as module:
+            module.write("from silent_speech import SpeechServer  # noqa: F401\n")
+        return {"ORCA_TEST_RPC_SECRET": self.secret}
+
+    def idle(self):
+        try:
+            reply = Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+                "org.gnome.Orca1.Service", "/org/gnome/Orca1/Service/EventManager",
+                "org.gnome.Orca1.EventManager", "IsIdleForTesting",
+                GLib.Variant("(s)", (self.secret,)), None, Gio.DBusCallFlags.NONE, -1, None)
+        except GLib.Error:
+            return False  # not on the bus yet
+        return reply.unpack()[0]
+
+    def wait(self):
+        if self.secret:
+            session.wait_for("Orca's event queue empty", self.idle)
+
+
+orca_idle = OrcaIdle()
 
 
 # Each text the program told, in the order Orca said it.
@@ -322,7 +365,8 @@ def start_orca_in_gsettings(scratch, log, debug_log):
                        "[org/gnome/orca/default/sound]\nenabled=false\n"
                        "[org/gnome/orca/default/mouse-review]\nenabled=false\n")
     env = dict(os.environ, SILENT_SPEECH_LOG=log, GSETTINGS_BACKEND="keyfile",
-               XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(scratch, "data"))
+               XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(scratch, "data"),
+               **orca_idle.environment(scratch))
     env["PYTHONPATH"] = os.pathsep.join(filter(None, [scratch, env.get("PYTHONPATH")]))
     return session.start(["orca", "--debug-file", debug_log], env=env)
 

@@ -381,7 +381,29 @@ private slots:
     void aReaderFindsWhatWasSaid()
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QSKIP("Qt sends the text itself with each announcement");
+        // Qt sends the text itself with each announcement. Orca 48 and later
+        // drop one that comes within a tenth of a second of the one before,
+        // unless a notification sends it: each comes from a notification.
+        static QStringList sent;
+        const auto handler = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() != QAccessible::Announcement)
+                return;
+            const QAccessibleInterface *from = event->accessibleInterface();
+            sent << (from && from->role() == QAccessible::Notification
+                         ? static_cast<QAccessibleAnnouncementEvent *>(event)->message()
+                         : QStringLiteral("not from a notification"));
+        });
+        QAccessible::setActive(true);
+        FTobrik->show();
+        QVERIFY(QTest::qWaitForWindowActive(FTobrik));
+        QVERIFY(klik(FTobrik, QStringLiteral("reset")));
+        sent.clear();
+        const bool typed =
+            kucaj(QStringLiteral("51")) && taster(Qt::Key_Backspace, QStringLiteral("\b"));
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(handler);
+        QVERIFY(typed);
+        QCOMPARE(sent, QStringList({"karo", "tobrik", "polje 2: prazno"}));
 #else
         FTobrik->show();
         QVERIFY(QTest::qWaitForWindowActive(FTobrik));
