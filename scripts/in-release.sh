@@ -57,8 +57,10 @@ root=$(mktemp -d "${TMPDIR:-/var/tmp}/mindora-$release.XXXXXX")
 # The processes still running inside the root: a test that failed can leave a
 # bus or a server behind, which keeps the root's /tmp and /dev busy.
 inside() {
-    find /proc -mindepth 2 -maxdepth 2 -name root \( -lname "$root" -o -lname "$root/*" \) \
-        2>/dev/null | cut -d/ -f3
+    # find fails on the processes that end while it reads /proc; what it
+    # found still stands.
+    { find /proc -mindepth 2 -maxdepth 2 -name root \( -lname "$root" -o -lname "$root/*" \) \
+        2>/dev/null || true; } | cut -d/ -f3
 }
 end_inside() {
     local signal pids
@@ -74,6 +76,8 @@ end_inside() {
     done
 }
 cleanup() {
+    # Every step runs, whatever one before it returned: the mounts come down.
+    set +e
     end_inside
     umount -R "$root/tmp" "$root/dev" "$root/sys" "$root/proc" 2>/dev/null || true
     if grep -qF " $root/" /proc/mounts; then
