@@ -21,46 +21,26 @@ QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window() {
-    local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
-    xdotool windowfocus --sync "$id"
-    echo "$id"
-}
-
-# Clicks the centre of a control given by its client rectangle.
-press() {
-    local x y
-    read -r x y < <(xwininfo -id "$1" |
-        awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-             END { print x, y }')
-    xdotool mousemove $((x + $2 + $4 / 2)) $((y + $3 + $5 / 2)) click 1
-    sleep 0.3
-}
-
-photo() {
-    xdotool mousemove 0 0
-    sleep 1
-    import -window "$1" -strip "$out/$2"
-}
+# shellcheck source=scripts/x11-windows.sh
+. "$here/x11-windows.sh"
 
 start=$(window Mindora)
-photo "$start" start.png
+photo "$start" "$out/start.png"
 press "$start" 104 544 121 57 # Izbor igara
 igre=$(window 'Izbor igara')
-photo "$igre" izbor.png # the first focus: Tobrik's radio button
+photo "$igre" "$out/izbor.png" # the first focus: Tobrik's radio button
 xdotool key Tab
-photo "$igre" izbor-bez-fokusa.png
+photo "$igre" "$out/izbor-bez-fokusa.png"
 press "$igre" 88 432 105 33 # Izaberi
 tobrik=$(window Tobrik)
 press "$tobrik" 40 600 75 25 # Rešenje
-photo "$tobrik" tobrik-resenje.png
+photo "$tobrik" "$out/tobrik-resenje.png"
 press "$tobrik" 176 600 75 25 # Sledeća>
 asoc=$(window Asocijacije)
-photo "$asoc" asocijacije.png
+photo "$asoc" "$out/asocijacije.png"
 press "$asoc" 536 640 75 25 # Početna
 start=$(window Mindora)
 press "$start" 432 544 121 57 # O maturskom
-photo "$(window 'O maturskom')" opis.png
+photo "$(window 'O maturskom')" "$out/opis.png"
 
 python3 "$here/contrast.py" "$out"
