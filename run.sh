@@ -34,8 +34,9 @@ if [ "$mode" = test ]; then
     # The monitors test splits its virtual X server into two monitors with xrandr.
     packages+=(x11-xserver-utils)
     # The Debian package is built with debhelper (and build-essential, which
-    # dpkg-buildpackage demands) and checked by lintian; man checks its manual page.
-    packages+=(build-essential debhelper lintian man-db)
+    # dpkg-buildpackage demands) and checked by lintian, its build log by blhc;
+    # man checks its manual page.
+    packages+=(build-essential debhelper lintian blhc man-db)
     # A screen reader's view of the real program, and presses before its first
     # frame, over its own AT-SPI bus.
     packages+=(at-spi2-core python3-pyatspi dbus)
