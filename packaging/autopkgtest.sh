@@ -27,6 +27,14 @@ status=0
 autopkgtest --output-dir "$output" "$1" "$2" -- null || status=$?
 # 0: every test passed; 2: some were skipped, which none may be here.
 if [ "$status" -ne 0 ]; then
+    # Each failed test's last words, which its long log buries.
+    awk '$2 == "FAIL" { print $1 }' "$output/summary" | while read -r test; do
+        for stream in stdout stderr; do
+            [ -s "$output/$test-$stream" ] || continue
+            echo "autopkgtest on $release: the end of $test's $stream:" >&2
+            tail -n 15 "$output/$test-$stream" >&2
+        done
+    done
     sed "s/^/autopkgtest on $release: /" "$output/summary" >&2
     echo "autopkgtest on $release: failed (exit status $status)" >&2
     exit 1
