@@ -2,10 +2,9 @@
 # Builds the Debian package with build-deb.sh (a clean copy of the tree,
 # dpkg-buildpackage, lintian with no error and no warning), reads its build
 # log with blhc, which must find nothing, then installs it into a scratch
-# root as dpkg would and checks what a player gets: the
-# program in /usr/games, the desktop entry that starts it, the icon, the
-# AppStream file and the manual page, and the installed program's start
-# window on Xvfb.
+# root as dpkg would and checks what a player gets: the program in
+# /usr/games, the desktop entry that starts it, the icon, the AppStream file
+# and the manual page, and the installed program's start window on Xvfb.
 # usage: check-deb.sh <source dir> <scratch dir> <id>
 set -eu
 source=$1 scratch=$2 id=$3
