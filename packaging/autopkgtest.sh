@@ -7,7 +7,8 @@
 #   DIR holds what build-deb.sh wrote: the .deb and the source package (.dsc).
 set -euo pipefail
 dir=$1
-release=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
+# Unstable calls itself forky, as testing does; its version says sid.
+release="$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}") ($(cat /etc/debian_version))"
 [ "${MINDORA_IN_FRESH_ROOT:-}" = 1 ] || {
     echo "autopkgtest.sh: installs the package into this system; only in a root of scripts/in-release.sh" >&2
     exit 2
