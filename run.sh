@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # ./run.sh play  installs what is missing, builds and starts the game.
 # ./run.sh test  installs what is missing, builds and runs every test; on
-#                Debian 12 or 13, then the same on the other two of 12, 13 and
-#                unstable, each in a fresh root (scripts/in-release.sh), unless
-#                MINDORA_THIS_RELEASE_ONLY=1.
+#                Debian 12 or 13, then the package's autopkgtest in a fresh
+#                root of this release, and the same as here on the other two
+#                of 12, 13 and unstable, each in a fresh root (scripts/in-release.sh)
+#                that runs the autopkgtest too, unless MINDORA_THIS_RELEASE_ONLY=1.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,8 +34,9 @@ if [ "$mode" = test ]; then
     # The monitors test splits its virtual X server into two monitors with xrandr.
     packages+=(x11-xserver-utils)
     # The Debian package is built with debhelper (and build-essential, which
-    # dpkg-buildpackage demands) and checked by lintian; man checks its manual page.
-    packages+=(build-essential debhelper lintian man-db)
+    # dpkg-buildpackage demands) and checked by lintian, its build log by blhc;
+    # man checks its manual page.
+    packages+=(build-essential debhelper lintian blhc man-db)
     # A screen reader's view of the real program, and presses before its first
     # frame, over its own AT-SPI bus.
     packages+=(at-spi2-core python3-pyatspi dbus)
@@ -105,6 +107,13 @@ ctest --preset default
 # `cmake --workflow --preset sanitize` by hand.
 cmake --workflow --preset sanitize
 
+# Debian's CI tests the package as installed (debian/tests, with autopkgtest).
+# Installing it is for a throwaway system: in a root of scripts/in-release.sh
+# the package that the packaging test has just built is tested right there;
+# from this machine, in a fresh root of its own release below.
+package=build/packaging/test-deb/out
+[ "${MINDORA_IN_FRESH_ROOT:-}" = 1 ] && packaging/autopkgtest.sh "$package"
+
 # Debian 12, 13 and unstable (where Debian builds its next release) all run
 # this tree: from 12 or 13, the same command on the other two. Unstable calls
 # itself forky, as testing does, so it starts no others. One root after the
@@ -123,6 +132,8 @@ trixie) others=(bookworm sid) ;;
     ;;
 esac
 failed=()
+"${sudo[@]}" scripts/in-release.sh --copy "$package" "$codename" packaging/autopkgtest.sh /root/out ||
+    failed+=("$codename (autopkgtest)")
 for release in "${others[@]}"; do
     "${sudo[@]}" scripts/in-release.sh "$release" ./run.sh test || failed+=("$release")
 done
@@ -130,4 +141,4 @@ if [ ${#failed[@]} -gt 0 ]; then
     echo "run.sh: ./run.sh test failed on ${failed[*]} (see its log above)" >&2
     exit 1
 fi
-echo "run.sh: ./run.sh test passed here and on ${others[*]}."
+echo "run.sh: ./run.sh test passed here and on ${others[*]}, and the package's autopkgtest on all three."

@@ -1,10 +1,10 @@
 #!/bin/sh
 # Builds the Debian package with build-deb.sh (a clean copy of the tree,
-# dpkg-buildpackage, lintian with no error and no warning), then installs it
-# into a scratch root as dpkg would and checks what a player gets: the
-# program in /usr/games, the desktop entry that starts it, the icon, the
-# AppStream file and the manual page, and the installed program's start
-# window on Xvfb.
+# dpkg-buildpackage, lintian with no error and no warning), reads its build
+# log with blhc, which must find nothing, then installs it into a scratch
+# root as dpkg would and checks what a player gets: the program in
+# /usr/games, the desktop entry that starts it, the icon, the AppStream file
+# and the manual page, and the installed program's start window on Xvfb.
 # usage: check-deb.sh <source dir> <scratch dir> <id>
 set -eu
 source=$1 scratch=$2 id=$3
@@ -12,9 +12,18 @@ here=$(dirname "$0")
 
 rm -rf "$scratch"
 # The suite around this test has just run the tests: the package build skips
-# them, so that no build ever runs itself.
-DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" \
-    "$source/packaging/build-deb.sh" "$scratch/out"
+# them, so that no build ever runs itself. It builds with as many jobs as the
+# suite's own build, interleaving its log as a parallel build does.
+mkdir -p "$scratch"
+log=$scratch/build.log
+status=0
+DEB_BUILD_OPTIONS="nocheck parallel=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" \
+    "$source/packaging/build-deb.sh" "$scratch/out" >"$log" 2>&1 || status=$?
+cat "$log"
+[ "$status" -eq 0 ] || exit "$status"
+# Every compiler command in the log carries Debian's flags, and none hides them.
+echo "blhc --debian --all $log"
+blhc --debian --all "$log"
 set -- "$scratch"/out/mindora_*.deb
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "no single mindora_*.deb in $scratch/out"; exit 1; }
 deb=$1

@@ -3,14 +3,21 @@
 # that release, made with mmdebstrap from the Debian mirror the host's apt
 # already uses, holding a clone of this tree's current commit: what a fresh
 # checkout of it gives, as CI has. Needs root, for the root's mounts and chroot.
-# usage: scripts/in-release.sh CODENAME COMMAND...
+# usage: scripts/in-release.sh [--copy PATH]... CODENAME COMMAND...
 #   e.g. scripts/in-release.sh trixie ./run.sh test
+#   --copy PATH puts a copy of PATH (a file or a folder) in the root's /root,
+#   for a command that needs more than the commit: a package built here.
 # The release's base system is kept in $MINDORA_ROOT_CACHE (default
 # /var/cache/mindora) and made again once a day old; every run unpacks it
 # into a folder of its own, so that the command starts from a clean system.
 set -euo pipefail
+copies=()
+while [ "${1:-}" = --copy ] && [ $# -ge 2 ]; do
+    copies+=("$(realpath "$2")")
+    shift 2
+done
 [ $# -ge 2 ] || {
-    echo "usage: $0 CODENAME COMMAND..." >&2
+    echo "usage: $0 [--copy PATH]... CODENAME COMMAND..." >&2
     exit 2
 }
 release=$1
@@ -96,6 +103,7 @@ done
 git -c safe.directory='*' clone --quiet "$source" "$root/root/mindora"
 [ -z "$(git -c safe.directory='*' -C "$source" status --porcelain --untracked-files=no)" ] ||
     echo "in-release: changes not yet committed stay out of the $release run"
+[ ${#copies[@]} -eq 0 ] || cp -r -t "$root/root" "${copies[@]}"
 cp /etc/resolv.conf "$root/etc/"
 mount -t proc proc "$root/proc"
 # rslave: an unmount inside the root never reaches the host's /sys and /dev.
@@ -104,6 +112,6 @@ mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
 mount -t tmpfs tmpfs "$root/tmp"
 
 echo "in-release: $* at $(git -c safe.directory='*' -C "$source" rev-parse --short HEAD) on $release ($(cat "$root/etc/debian_version"))"
-# The root's run covers its own release only.
+# The root's run covers its own release only; what it installs stays in the root.
 chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    MINDORA_THIS_RELEASE_ONLY=1 bash -c 'cd /root/mindora && "$@"' in-release "$@"
+    MINDORA_THIS_RELEASE_ONLY=1 MINDORA_IN_FRESH_ROOT=1 bash -c 'cd /root/mindora && "$@"' in-release "$@"
