@@ -43,6 +43,8 @@ if [ "$mode" = test ]; then
     # And the program heard through Debian's screen reader, on a desktop with
     # a window manager.
     packages+=(orca openbox)
+    # The desktop's scheme switched through a real platform theme while the game runs.
+    packages+=(qt6ct)
     # One session of the windows runs again under memcheck, to find leaks.
     packages+=(valgrind)
     # The benchmarks are built (not run) with everything else, so that they keep compiling.

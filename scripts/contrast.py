@@ -80,13 +80,8 @@ navy = focused[1][0]
 changed = [(a, b) for a, b in zip(area(focused, 96, 200, 121, 25), area(unfocused, 96, 200, 121, 25))
            if a != b]
 if changed:
-    # Where the ring covers the circle's dark edge it stands against the
-    # background; where it covers the face, against the face.
-    edge = [a for a, b in changed if ratio(b, navy) < 1.5]
-    face = [(a, b) for a, b in changed if ratio(b, navy) >= 1.5]
+    # The ring lies on the background round the circle's face.
     print(f"chooser: focus on Tobrik's radio button: {len(changed)} pixels change; "
-          f"on the circle's edge {max((ratio(a, navy) for a in edge), default=1):.2f}:1 "
-          f"against the background, on its face "
-          f"{max((ratio(a, b) for a, b in face), default=1):.2f}:1 against the face")
+          f"{max(ratio(a, navy) for a, _ in changed):.2f}:1 against the background")
 else:
     print("chooser: focus on Tobrik's radio button: invisible (no pixel changes)")

@@ -4,62 +4,13 @@
 #include "Unit3.h"
 #include "Unit5.h"
 
-#include "contrast.h"
+#include "radio.h"
 
 #include <QButtonGroup>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyleOptionButton>
 
 TIgre *Igre = nullptr;
-
-namespace {
-
-// A radio button that takes a click anywhere in its box, not only on its
-// circle: the game's name is drawn over the box's empty text area.
-class RadioButton : public QRadioButton
-{
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-
-    // The style draws the focus round the button's text, and these have none:
-    // the focus is a ring in the highlight colour over the circle's edge,
-    // parted from the circle's face by a line of the background where the
-    // two colours are too close to tell apart.
-    void paintEvent(QPaintEvent *event) override
-    {
-        QRadioButton::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QRectF circle =
-            style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-        const QColor ring = palette().color(QPalette::Highlight);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        const qreal half = ringWidth / 2.0;
-        const QRectF middle = circle.adjusted(half, half, -half, -half);
-        painter.setPen(QPen(ring, ringWidth));
-        painter.drawEllipse(middle);
-        if (contrast::ratio(ring, palette().color(QPalette::Base)) < contrast::graphics) {
-            const qreal inside = half + 0.5;
-            painter.setPen(QPen(palette().color(QPalette::Window), 1));
-            painter.drawEllipse(middle.adjusted(inside, inside, -inside, -inside));
-        }
-    }
-
-private:
-    static constexpr int ringWidth = 2;
-};
-
-} // namespace
 
 TIgre::TIgre() : Form(QStringLiteral("Izbor igara"), {503, 529}, boje::navy)
 {
@@ -76,16 +27,6 @@ TIgre::TIgre() : Form(QStringLiteral("Izbor igara"), {503, 529}, boje::navy)
     group->addButton(rtobrik);
     group->addButton(rasoc);
     rtobrik->setChecked(true);
-    // The circles lie on navy whatever the desktop's scheme: their face (Base
-    // in Fusion, Button in Breeze) and the focus ring take colours that stand
-    // out there, and the dot (Text in both) one that stands out on the fill
-    // the style draws round it once those are set.
-    for (QRadioButton *button : {rtobrik, rasoc})
-        keepLegible(button, {{QPalette::Base, QPalette::Window, contrast::graphics},
-                             {QPalette::Button, QPalette::Window, contrast::graphics},
-                             {QPalette::Highlight, QPalette::Window, contrast::graphics},
-                             {QPalette::Text, checkedFill, contrast::graphics},
-                             {QPalette::ButtonText, checkedFill, contrast::graphics}});
     // The labels beside the circles name the games on screen; a screen
     // reader gets the same names from the buttons themselves.
     rtobrik->setAccessibleName(QStringLiteral("Tobrik"));

@@ -9,12 +9,14 @@
 #include "Unit5.h"
 #include "contrast.h"
 #include "forms.h"
+#include "radio.h"
 #include "window_test.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QRadioButton>
-#include <QStyleOptionButton>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include <optional>
@@ -67,57 +69,6 @@ void setScheme(const QPalette &palette)
 const QStringList schemes{QStringLiteral("standard"), QStringLiteral("dark"),
                           QStringLiteral("high contrast")};
 
-// What a control covers of its window's picture: a label its box, a radio
-// button its circle (the game's name is a label of its own).
-QRect area(const QWidget *control)
-{
-    if (auto *radio = qobject_cast<const QRadioButton *>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        const QRect circle =
-            radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
-        return circle.translated(control->pos());
-    }
-    return control->geometry();
-}
-
-// The window as it is drawn, at one device pixel per pixel.
-QImage picture(QWidget *window)
-{
-    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The contrast of the most contrasting pixel of the area against a colour.
-double strongest(const QImage &image, const QRect &area, const QColor &against)
-{
-    double best = 1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            best = qMax(best, contrast::ratio(QColor(image.pixel(x, y)), against));
-    }
-    return best;
-}
-
-bool holds(const QImage &image, const QRect &area, const QColor &colour)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (QColor(image.pixel(x, y)) == colour)
-                return true;
-        }
-    }
-    return false;
-}
-
-// 4.5:1 for text, 3:1 for large text (24 px, or 19 px bold) and for the circles.
-double needed(const QWidget *control)
-{
-    if (qobject_cast<const QRadioButton *>(control))
-        return 3;
-    const QFont &font = control->font();
-    return font.pixelSize() >= 24 || (font.bold() && font.pixelSize() >= 19) ? 3 : 4.5;
-}
-
 QLabel *res()
 {
     return kontrola<QLabel>(FTobrik, QStringLiteral("res"));
@@ -131,9 +82,9 @@ QLabel *res()
            res()->isVisible();
 }
 
-QRadioButton *radio(const QString &name)
+RadioButton *radio(const QString &name)
 {
-    return kontrola<QRadioButton>(Igre, name);
+    return kontrola<RadioButton>(Igre, name);
 }
 
 } // namespace
@@ -180,6 +131,9 @@ private slots:
     void radioStateShows_data();
     void radioStateShows();
     void followsThePaletteWhileOpen();
+    void survivesEveryControlsPalette_data();
+    void survivesEveryControlsPalette();
+    void circlesTheSameInEveryStyle();
 };
 
 void ColoursTest::ratios_data()
@@ -210,39 +164,25 @@ void ColoursTest::legibleInEveryScheme_data()
 {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
 
     for (const QString &name : schemes) {
-        for (Form *window : prozori()) {
-            for (QWidget *child : window->findChildren<QWidget *>()) {
-                const auto *label = qobject_cast<QLabel *>(child);
-                if ((label && !label->text().isEmpty()) || qobject_cast<QRadioButton *>(child))
-                    QTest::newRow(
-                        qPrintable(name + u' ' + window->objectName() + u' ' + child->objectName()))
-                        << name << window->objectName() << child->objectName();
-            }
-        }
+        for (const Form *window : prozori())
+            QTest::newRow(qPrintable(name + u' ' + window->objectName()))
+                << name << window->objectName();
     }
 }
 
 // Every label and radio button of the five windows stands out against the
-// window's background, in the hidden windows too.
+// background its window paints, in the hidden windows too.
 void ColoursTest::legibleInEveryScheme()
 {
     QFETCH(QString, scheme);
     QFETCH(QString, window);
-    QFETCH(QString, name);
 
     QVERIFY(startIn(scheme));
     Form *form = prozor(window);
     QVERIFY(form);
-    const QWidget *control = kontrola(form, name);
-    const QImage image = picture(control->window());
-    const QColor background(image.pixel(0, 0));
-    QCOMPARE(background, control->window()->palette().color(QPalette::Window));
-    const double measured = strongest(image, area(control), background);
-    QVERIFY2(measured >= needed(control),
-             qPrintable(QStringLiteral("%1:1").arg(measured, 0, 'f', 2)));
+    QVERIFY(legible(form));
 }
 
 void ColoursTest::radioStateShows_data()
@@ -274,7 +214,7 @@ void ColoursTest::radioStateShows()
     QVERIFY(startIn(scheme));
     radio(QStringLiteral("rtobrik"))->setChecked(true);
     dugme(Igre, QStringLiteral("Button1"))->setFocus(Qt::OtherFocusReason);
-    QRadioButton *control = radio(button);
+    RadioButton *control = radio(button);
     if (!focus) {
         radio(button == QStringLiteral("rtobrik") ? QStringLiteral("rasoc")
                                                   : QStringLiteral("rtobrik"))
@@ -307,20 +247,41 @@ void ColoursTest::radioStateShows()
         }
     }
     radio(QStringLiteral("rtobrik"))->setChecked(true);
-    // A ring round a circle of 13 pixels; a dot within it.
+    // A ring round a face of 12 pixels; a dot within it.
     QVERIFY2(changed >= (focus ? 30 : 9), qPrintable(QString::number(changed)));
     if (focus)
         QVERIFY2(againstNavy >= 3, qPrintable(QString::number(againstNavy)));
     QVERIFY2(againstBefore >= 3, qPrintable(QString::number(againstBefore)));
 }
 
+namespace {
+
+// The circles of the chooser, checked with the focus and unchecked, as drawn.
+QImage circles()
+{
+    radio(QStringLiteral("rtobrik"))->setChecked(true);
+    radio(QStringLiteral("rtobrik"))->setFocus(Qt::OtherFocusReason);
+    const QImage window = picture(Igre);
+    const QRect tobrik = area(radio(QStringLiteral("rtobrik")));
+    const QRect asocijacije = area(radio(QStringLiteral("rasoc")));
+    QImage both(tobrik.width() + asocijacije.width(), tobrik.height(), QImage::Format_RGB32);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, window.copy(tobrik));
+    painter.drawImage(tobrik.width(), 0, window.copy(asocijacije));
+    return both;
+}
+
+} // namespace
+
 // A scheme changed while the windows are open (the chooser and Tobrik) or
 // hidden (About) reaches them all at once: the desktop's colours where they
-// stand out, the standard ones where not.
+// stand out, the standard ones where not. What the game fixes stays: the
+// backgrounds, the yellow, the circles.
 void ColoursTest::followsThePaletteWhileOpen()
 {
     QVERIFY(startIn(QStringLiteral("standard")));
     QVERIFY(showSolution());
+    const QImage standardCircles = circles();
     const auto about = [](const char *name) {
         return kontrola<QLabel>(opis, QString::fromLatin1(name));
     };
@@ -328,33 +289,87 @@ void ColoursTest::followsThePaletteWhileOpen()
     struct Case
     {
         QColor text;
-        QColor base;
-        // What "Rešenje:" on navy, the text on white and the circles' face show.
-        QColor onNavy, onWhite, face;
+        QColor window;
+        // What "Rešenje:" on navy and the text on white show.
+        QColor onNavy, onWhite;
     };
     const QColor lightYellow(0xff, 0xe8, 0xa0);
     const QColor darkRed(0x80, 0x10, 0x10);
     const Case cases[] = {
-        {lightYellow, QColor(0x20, 0x20, 0x20), lightYellow, Qt::black, Qt::white},
-        {darkRed, lightYellow, Qt::white, darkRed, lightYellow},
-        {Qt::black, Qt::white, Qt::white, Qt::black, Qt::white},
+        {lightYellow, QColor(0x20, 0x20, 0x20), lightYellow, Qt::black},
+        {darkRed, lightYellow, Qt::white, darkRed},
+        {Qt::black, Qt::white, Qt::white, Qt::black},
     };
     for (const Case &c : cases) {
         QPalette palette = standard;
         palette.setColor(QPalette::WindowText, c.text);
-        palette.setColor(QPalette::Base, c.base);
+        palette.setColor(QPalette::Window, c.window);
         setScheme(palette);
-        const QString seen = c.text.name() + QStringLiteral(" on ") + c.base.name();
+        const QString seen = c.text.name() + QStringLiteral(" on ") + c.window.name();
 
         QVERIFY2(holds(picture(FTobrik), res()->geometry(), c.onNavy), qPrintable(seen));
         for (const char *name : {"Label1", "Label3", "Label4", "Label7"})
             QVERIFY2(holds(picture(opis), about(name)->geometry(), c.onWhite),
                      qPrintable(seen + u' ' + QLatin1String(name)));
-        for (const char *name : {"rtobrik", "rasoc"})
-            QVERIFY2(holds(picture(Igre), area(radio(QString::fromLatin1(name))), c.face),
-                     qPrintable(seen + u' ' + QLatin1String(name)));
+        for (Form *window : prozori())
+            QVERIFY2(legible(window), qPrintable(seen));
+        QVERIFY2(circles() == standardCircles, qPrintable(seen));
     }
+    setScheme(standard);
     FTobrik->hide();
+}
+
+// A platform theme may give every control a palette of its own, as qt6ct's
+// reload does, rather than the application one: the backgrounds, the titles'
+// yellow and the circles stay, and the text on them stays legible.
+void ColoursTest::survivesEveryControlsPalette_data()
+{
+    QTest::addColumn<QString>("scheme");
+    for (const QString &name : schemes)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void ColoursTest::survivesEveryControlsPalette()
+{
+    QFETCH(QString, scheme);
+
+    QVERIFY(startIn(QStringLiteral("standard")));
+    QVERIFY(showSolution());
+    const QImage standardCircles = circles();
+    for (QWidget *widget : QApplication::allWidgets())
+        widget->setPalette(::scheme(scheme));
+    QCoreApplication::processEvents();
+
+    for (Form *window : prozori()) {
+        QVERIFY(legible(window));
+        for (const QLabel *title : {kontrola<QLabel>(Mindora, QStringLiteral("Label1")),
+                                    kontrola<QLabel>(Igre, QStringLiteral("Label1")),
+                                    kontrola<QLabel>(FTobrik, QStringLiteral("label1")),
+                                    kontrola<QLabel>(Fasoc, QStringLiteral("Label1"))})
+            QVERIFY(holds(picture(title->window()), title->geometry(), boje::yellow));
+    }
+    QCOMPARE(circles(), standardCircles);
+    FTobrik->hide();
+    // The next test starts afresh.
+    forms_.reset();
+}
+
+// The game draws the circles itself: the same pixels under every style, in
+// every scheme.
+void ColoursTest::circlesTheSameInEveryStyle()
+{
+    QVERIFY(startIn(QStringLiteral("standard")));
+    const QImage standardCircles = circles();
+    const QString usual = QApplication::style()->name();
+    for (const QString &style : QStyleFactory::keys()) {
+        QApplication::setStyle(style);
+        for (const QString &name : schemes) {
+            setScheme(scheme(name));
+            QVERIFY2(circles() == standardCircles, qPrintable(style + u' ' + name));
+        }
+    }
+    QApplication::setStyle(usual);
+    setScheme(standard);
 }
 
 QTEST_MAIN(ColoursTest)

@@ -145,8 +145,8 @@ void TestWindows::frames()
     QCOMPARE(form->objectName(), name);
     QCOMPARE(form->windowTitle(), title);
     QCOMPARE(form->size(), size);
-    QCOMPARE(form->palette().color(QPalette::Window), background);
-    QVERIFY(form->autoFillBackground());
+    QCOMPARE(form->background(), background);
+    QCOMPARE(form->grab().toImage().pixelColor(0, 0), background);
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -548,7 +548,7 @@ void TestWindows::plainWindowControls()
     QVERIFY(velicinaNatpisa(found, pixels));
     QCOMPARE(found->font().bold(), bold);
     if (colour.isValid())
-        QCOMPARE(found->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(qobject_cast<Caption *>(found)->colour(), colour);
 
     if (kind == QStringLiteral("PictureBox")) {
         // The title picture, kept in proportion, fills the box's width.

@@ -5,8 +5,10 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "contrast.h"
 #include "katalog.h"
 #include "picture.h"
+#include "radio.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,16 +108,6 @@ QString liceNatpisa()
     return bezTahome() ? sansSerif() : QStringLiteral("Tahoma");
 }
 
-QRect captionRoom(const QWidget *control)
-{
-    if (qobject_cast<const QPushButton *>(control)) {
-        const int frame =
-            control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control) + 1;
-        return control->rect().marginsRemoved({frame, frame, frame, frame});
-    }
-    return static_cast<const QLabel *>(control)->contentsRect();
-}
-
 QSize captionSize(const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
@@ -173,6 +165,66 @@ bool velicinaNatpisa(const QWidget *control, int pixels)
     if (size < pixels && fits(control, larger))
         return neuspeh(where + QStringLiteral(", and it fits at %1 px").arg(size + 1));
     return true;
+}
+
+QImage picture(QWidget *window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect area(const QWidget *control)
+{
+    if (auto *radio = qobject_cast<const RadioButton *>(control))
+        return radio->circle().translated(control->pos());
+    return control->geometry();
+}
+
+double strongest(const QImage &image, const QRect &area, const QColor &against)
+{
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = qMax(best, contrast::ratio(QColor(image.pixel(x, y)), against));
+    }
+    return best;
+}
+
+bool holds(const QImage &image, const QRect &area, const QColor &colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (QColor(image.pixel(x, y)) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+double needed(const QWidget *control)
+{
+    return qobject_cast<const RadioButton *>(control) ? contrast::graphics
+                                                      : contrast::neededFor(control->font());
+}
+
+bool legible(Form *window)
+{
+    const QImage image = picture(window);
+    if (QColor(image.pixel(0, 0)) != window->background())
+        return neuspeh(QStringLiteral("%1's background is %2")
+                           .arg(window->objectName(), QColor(image.pixel(0, 0)).name()));
+    bool all = true;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!qobject_cast<Caption *>(control) && !qobject_cast<RadioButton *>(control))
+            continue;
+        if (!control->isVisibleTo(window))
+            continue;
+        const double measured = strongest(image, area(control), window->background());
+        if (measured < needed(control))
+            all = neuspeh(QStringLiteral("%1 %2: %3:1")
+                              .arg(window->objectName(), control->objectName())
+                              .arg(measured, 0, 'f', 2));
+    }
+    return all;
 }
 
 bool klik(QWidget *control)

@@ -13,6 +13,8 @@
 #include "form.h"
 #include "picture.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QPushButton>
@@ -90,9 +92,6 @@ bool bezTahome();
 // The face the captions are set in.
 QString liceNatpisa();
 
-// Where a caption is drawn: a label's contents, a button's face inside its
-// frame with a pixel to spare on each side.
-QRect captionRoom(const QWidget *control);
 // What a caption of one or more lines needs in that font.
 QSize captionSize(const QFont &font, const QString &text);
 // Fails the test, with what the caption needs and has, unless the control's
@@ -102,6 +101,25 @@ QSize captionSize(const QFont &font, const QString &text);
 // size: exactly in Tahoma; in the other face that size or, where its caption
 // does not fit at it, the largest smaller one at which it fits.
 [[nodiscard]] bool velicinaNatpisa(const QWidget *control, int pixels);
+
+// --- Colours, measured on the pixels the windows draw ---
+
+// The window as it is drawn, shown or hidden, at one device pixel per pixel.
+QImage picture(QWidget *window);
+// What a control covers of its window's picture: a label its box, a radio
+// button its circle (the game's name is a label of its own).
+QRect area(const QWidget *control);
+// The contrast of the most contrasting pixel of the area against a colour.
+double strongest(const QImage &image, const QRect &area, const QColor &against);
+// Whether a pixel of the area is of that colour.
+bool holds(const QImage &image, const QRect &area, const QColor &colour);
+// What a control needs against the background it stands on: text by its
+// size, a radio circle as a control.
+double needed(const QWidget *control);
+// Fails the test unless every label and radio button of the window stands
+// out against the background the window paints, and the window's picture
+// shows that background.
+[[nodiscard]] bool legible(Form *window);
 
 // --- The mouse ---
 
