@@ -58,8 +58,11 @@ if [ "$arch" != "$(dpkg --print-architecture)" ]; then
     case "$arch" in
     i386) enter=(setarch i686) ;;
     *)
-        [ -e /proc/sys/fs/binfmt_misc/status ] ||
+        if [ ! -e /proc/sys/fs/binfmt_misc/status ]; then
             mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+            # binfmt-support registers qemu-user-static's interpreters there.
+            update-binfmts --enable
+        fi
         ;;
     esac
 fi
