@@ -106,8 +106,19 @@ ctest --preset default
 
 # Every test once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (and the rules' index checks on): any report fails the run. The same as
-# `cmake --workflow --preset sanitize` by hand.
-cmake --workflow --preset sanitize
+# `cmake --workflow --preset sanitize` by hand. Where a program built so
+# cannot even end, the run says why and goes without: LeakSanitizer takes
+# qemu-user, which runs another architecture's root here, for a debugger.
+probe=$(mktemp -d)
+echo 'int main() {}' >"$probe/probe.cpp"
+c++ -fsanitize=address,undefined "$probe/probe.cpp" -o "$probe/probe"
+if why=$(ASAN_OPTIONS=detect_leaks=1 "$probe/probe" 2>&1); then
+    cmake --workflow --preset sanitize
+else
+    echo "run.sh: a program built with the sanitizers fails here, so the sanitize build is left out:"
+    printf '%s\n' "$why" | head -n 3
+fi
+rm -rf "$probe"
 
 # Debian's CI tests the package as installed (debian/tests, with autopkgtest).
 # Installing it is for a throwaway system: in a root of scripts/in-release.sh

@@ -3,23 +3,32 @@
 # that release, made with mmdebstrap from the Debian mirror the host's apt
 # already uses, holding a clone of this tree's current commit: what a fresh
 # checkout of it gives, as CI has. Needs root, for the root's mounts and chroot.
-# usage: scripts/in-release.sh [--copy PATH]... CODENAME COMMAND...
+# usage: scripts/in-release.sh [--arch ARCH] [--copy PATH]... CODENAME COMMAND...
 #   e.g. scripts/in-release.sh trixie ./run.sh test
-#   --copy PATH puts a copy of PATH (a file or a folder) in the root's /root,
-#   for a command that needs more than the commit: a package built here.
+#        scripts/in-release.sh --arch arm64 bookworm ./run.sh test
+# With --arch, the root is of that Debian architecture: i386 runs as Debian's
+# i386 builders run it (setarch i686), others (arm64, armhf, s390x...)
+# through qemu-user-static, which binfmt-support registers.
+# --copy PATH puts a copy of PATH (a file or a folder) in the root's /root,
+# for a command that needs more than the commit: a package built here.
 # The release's base system is kept in $MINDORA_ROOT_CACHE (default
 # /var/cache/mindora) and made again once a day old; every run unpacks it
 # into a folder of its own, so that the command starts from a clean system.
 set -euo pipefail
+arch=$(dpkg --print-architecture)
 copies=()
-while [ "${1:-}" = --copy ] && [ $# -ge 2 ]; do
-    copies+=("$(realpath "$2")")
+while [ $# -ge 2 ]; do
+    case "$1" in
+    --arch) arch=$2 ;;
+    --copy) copies+=("$(realpath "$2")") ;;
+    *) break ;;
+    esac
     shift 2
 done
-[ $# -ge 2 ] || {
-    echo "usage: $0 [--copy PATH]... CODENAME COMMAND..." >&2
+if [ $# -lt 2 ] || [ -z "$arch" ]; then
+    echo "usage: $0 [--arch ARCH] [--copy PATH]... CODENAME COMMAND..." >&2
     exit 2
-}
+fi
 release=$1
 shift
 source=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,12 +57,31 @@ case "$release" in
 sid | unstable | testing | forky) aptopts=('Acquire::Check-Valid-Until "false"') ;;
 esac
 
+# Another architecture's programs: i386 under the personality of a 32-bit
+# x86 kernel, so that uname says i686; the rest through qemu-user, whose
+# binfmt_misc entries need the file system mounted.
+enter=()
+if [ "$arch" != "$(dpkg --print-architecture)" ]; then
+    case "$arch" in
+    i386) enter=(setarch i686) ;;
+    *)
+        if [ ! -e /proc/sys/fs/binfmt_misc/status ]; then
+            mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+            # binfmt-support registers qemu-user-static's interpreters there.
+            update-binfmts --enable
+        fi
+        ;;
+    esac
+fi
+
 base=$cache/$release-base.tar
+[ "$arch" = "$(dpkg --print-architecture)" ] || base=$cache/$release-$arch-base.tar
 mkdir -p "$cache"
 if [ -z "$(find "$base" -mtime -1 2>/dev/null)" ]; then
-    echo "in-release: making a $release base system from $mirror"
+    echo "in-release: making a $release $arch base system from $mirror"
     # A terminal-less standard input would be read as a list of sources.
-    mmdebstrap --quiet --format=tar --variant=apt --include=ca-certificates,git,sudo,procps \
+    mmdebstrap --quiet --format=tar --variant=apt --arch="$arch" \
+        --include=ca-certificates,git,sudo,procps \
         "${aptopts[@]/#/--aptopt=}" "$release" "$base.new" "$mirror" </dev/null
     mv "$base.new" "$base"
 fi
@@ -111,7 +139,7 @@ mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
 mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
 mount -t tmpfs tmpfs "$root/tmp"
 
-echo "in-release: $* at $(git -c safe.directory='*' -C "$source" rev-parse --short HEAD) on $release ($(cat "$root/etc/debian_version"))"
+echo "in-release: $* at $(git -c safe.directory='*' -C "$source" rev-parse --short HEAD) on $release ($(cat "$root/etc/debian_version")), $arch"
 # The root's run covers its own release only; what it installs stays in the root.
-chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+"${enter[@]}" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     MINDORA_THIS_RELEASE_ONLY=1 MINDORA_IN_FRESH_ROOT=1 bash -c 'cd /root/mindora && "$@"' in-release "$@"

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -20,12 +21,25 @@ bool opaque(const QImage &image)
     return true;
 }
 
+// Writes 32-bit words in the byte order the program's machine reads them in,
+// which the building machine need not share in a cross build.
+bool writeWords(QFile &out, const void *words, qsizetype count, bool bigEndian)
+{
+    QByteArray bytes(count * qsizetype(sizeof(quint32)), Qt::Uninitialized);
+    if (bigEndian)
+        qToBigEndian<quint32>(words, count, bytes.data());
+    else
+        qToLittleEndian<quint32>(words, count, bytes.data());
+    return out.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 // Draws one SVG picture at a size in pixels, on a screen of a density (device
 // pixels per pixel), into a raw file that the program shows without decoding
-// anything.
-// usage: mindora_prerender IN.svg WIDTH HEIGHT DENSITY OUT
+// anything, with its words in the byte order (big or little) of the machine
+// the program runs on.
+// usage: mindora_prerender IN.svg WIDTH HEIGHT DENSITY big|little OUT
 int main(int argc, char *argv[])
 {
     // The pictures are drawn as the program draws them, in a GUI application,
@@ -33,10 +47,12 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 6) {
-        std::fprintf(stderr, "usage: mindora_prerender IN.svg WIDTH HEIGHT DENSITY OUT\n");
+    if (args.size() != 7 || (args[5] != u"big" && args[5] != u"little")) {
+        std::fprintf(stderr,
+                     "usage: mindora_prerender IN.svg WIDTH HEIGHT DENSITY big|little OUT\n");
         return 2;
     }
+    const bool bigEndian = args[5] == u"big";
     // Rounded as Qt rounds a size times a density.
     QImage image = renderSvg(args[1], QSize(args[2].toInt(), args[3].toInt()) * args[4].toDouble());
     if (image.isNull()) {
@@ -50,12 +66,13 @@ int main(int argc, char *argv[])
 
     const RawPictureHeader header{quint32(image.width()), quint32(image.height()),
                                   quint32(image.format()), 0};
-    QFile out(args[5]);
+    static_assert(sizeof header % sizeof(quint32) == 0);
+    QFile out(args[6]);
     if (!out.open(QIODevice::WriteOnly) ||
-        out.write(reinterpret_cast<const char *>(&header), sizeof header) != sizeof header ||
-        out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) !=
-            image.sizeInBytes()) {
-        std::fprintf(stderr, "mindora_prerender: cannot write %s\n", qPrintable(args[5]));
+        !writeWords(out, &header, sizeof header / sizeof(quint32), bigEndian) ||
+        !writeWords(out, image.constBits(), image.sizeInBytes() / qsizetype(sizeof(quint32)),
+                    bigEndian)) {
+        std::fprintf(stderr, "mindora_prerender: cannot write %s\n", qPrintable(args[6]));
         return 1;
     }
     return 0;

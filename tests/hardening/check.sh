@@ -12,9 +12,16 @@
 # - Fortify Source: it says "no" when no memcpy/memmove call has a size the
 #   compiler can know (ours all copy heap data of Qt and the standard library),
 #   although the program is compiled with -D_FORTIFY_SOURCE=2 (CMakeLists.txt).
+# usage: tests/hardening/check.sh PROGRAM PROCESSOR
 set -euo pipefail
+[ $# -eq 2 ] || {
+    echo "usage: $0 PROGRAM PROCESSOR" >&2
+    exit 2
+}
 binary=$1
-processor=${2:-$(uname -m)}
+# The processor the program was built for (CMakeLists.txt), never the
+# kernel's: an i386 program runs on an x86-64 kernel too.
+processor=$2
 
 instructions() { objdump -d "$binary" | grep -cw "$1" || true; }
 
@@ -25,13 +32,13 @@ failed=0
 while IFS= read -r line; do
     case "$line" in
     *"Control flow integrity: no, not found!")
-        if [[ $processor =~ ^(x86_64|AMD64|amd64)$ ]] && [ "$(instructions endbr64)" -eq 0 ]; then
+        if [ "$processor" = x86_64 ] && [ "$(instructions endbr64)" -eq 0 ]; then
             echo "FAIL: no endbr64 instructions: built without -fcf-protection"
             failed=1
         fi
         ;;
     *"Branch Protection: no, not found!")
-        if [[ $processor =~ ^(aarch64|arm64)$ ]] && [ "$(instructions bti)" -eq 0 ]; then
+        if [ "$processor" = aarch64 ] && [ "$(instructions bti)" -eq 0 ]; then
             echo "FAIL: no bti instructions: built without -mbranch-protection"
             failed=1
         fi

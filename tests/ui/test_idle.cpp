@@ -76,17 +76,28 @@ struct Thread
     QByteArray run;
 };
 
-// The process's threads but the main one, by id; one that ends while they
-// are read is left out.
+const QDir tasks(QStringLiteral("/proc/self/task"));
+
+QStringList threadIds()
+{
+    return tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// The threads there before any code of the test runs, the main one and, under
+// qemu-user, the one the emulator starts for itself: none of them is the
+// program's.
+const QStringList threadsBeforeMain = threadIds();
+
+// The process's threads but those, by id; one that ends while they are read
+// is left out.
 QMap<QString, Thread> otherThreads()
 {
     QMap<QString, Thread> found;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    const QString main = QString::number(QCoreApplication::applicationPid());
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString &task : threadIds()) {
         QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
         QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
-        if (task != main && comm.open(QIODevice::ReadOnly) && schedstat.open(QIODevice::ReadOnly))
+        if (!threadsBeforeMain.contains(task) && comm.open(QIODevice::ReadOnly) &&
+            schedstat.open(QIODevice::ReadOnly))
             found.insert(task,
                          {QString::fromLocal8Bit(comm.readAll()).trimmed(), schedstat.readAll()});
     }

@@ -22,6 +22,10 @@ for tool in Xwayland xprop xwininfo; do
         { echo "wayland: $tool is missing (packages xwayland, x11-utils)" >&2; exit 1; }
 done
 
+# XWayland listens in /tmp/.X11-unix, which Weston does not make: a desktop
+# system has it, a fresh root only once some X server has run.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
+
 runtime=$(mktemp -d) # Weston's own XDG_RUNTIME_DIR, mode 0700
 socket=mindora-test
 pids=""
