@@ -21,6 +21,8 @@ if ! command -v autopkgtest >/dev/null; then
     apt-get update
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends autopkgtest
 fi
+# Each summary line under the release's name, which may hold a slash (forky/sid).
+tell() { awk -v prefix="autopkgtest on $release: " '{ print prefix $0 }' "$@"; }
 output=$(mktemp -d)
 trap 'rm -rf "$output"' EXIT
 # The source package is what Debian's CI unpacks and runs the tests from.
@@ -36,8 +38,8 @@ if [ "$status" -ne 0 ]; then
             tail -n 15 "$output/$test-$stream" >&2
         done
     done
-    sed "s/^/autopkgtest on $release: /" "$output/summary" >&2
+    tell "$output/summary" >&2
     echo "autopkgtest on $release: failed (exit status $status)" >&2
     exit 1
 fi
-sed "s/^/autopkgtest on $release: /" "$output/summary"
+tell "$output/summary"
