@@ -15,7 +15,8 @@
 # /var/cache/mindora) and made again once a day old; every run unpacks it
 # into a folder of its own, so that the command starts from a clean system.
 set -euo pipefail
-arch=$(dpkg --print-architecture)
+host_arch=$(dpkg --print-architecture)
+arch=$host_arch
 copies=()
 while [ $# -ge 2 ]; do
     case "$1" in
@@ -61,7 +62,7 @@ esac
 # x86 kernel, so that uname says i686; the rest through qemu-user, whose
 # binfmt_misc entries need the file system mounted.
 enter=()
-if [ "$arch" != "$(dpkg --print-architecture)" ]; then
+if [ "$arch" != "$host_arch" ]; then
     case "$arch" in
     i386) enter=(setarch i686) ;;
     *)
@@ -75,7 +76,7 @@ if [ "$arch" != "$(dpkg --print-architecture)" ]; then
 fi
 
 base=$cache/$release-base.tar
-[ "$arch" = "$(dpkg --print-architecture)" ] || base=$cache/$release-$arch-base.tar
+[ "$arch" = "$host_arch" ] || base=$cache/$release-$arch-base.tar
 mkdir -p "$cache"
 if [ -z "$(find "$base" -mtime -1 2>/dev/null)" ]; then
     echo "in-release: making a $release $arch base system from $mirror"
