@@ -50,7 +50,12 @@ desktop's fractional scaling sets the device pixel ratio), on a screen that
 many times 1280 x 1024 pixels, and the ratios at every scale are summed up
 at the end.
 
-usage: bench/startup.py BUILD_DIR [--rounds N] [--scale S ...]
+With --screen WxH, the screen is that size at every scale: a small laptop's,
+where the start window does not fit and is drawn smaller. The plain program
+then still draws the start window at its full size, so mindora's first frame
+is held against the floor's at that screen instead.
+
+usage: bench/startup.py BUILD_DIR [--rounds N] [--scale S ...] [--screen WxH]
 """
 
 import argparse
@@ -82,6 +87,9 @@ MEASURED_ROUNDS = 15
 MAP_TIMEOUT_SECONDS = 20.0
 # mindora's first frame beside the plain program's, at most.
 FIRST_FRAME_LIMIT = 1.05
+# mindora's first frame beside the floor's on a screen too small for the
+# start window, at most.
+FITTED_FRAME_LIMIT = 1.10
 # mindora's anonymous memory beside the floor's at any scale, at most, as a
 # ratio to the same at 1 x: a scale costs mindora what it costs the floor.
 # Its 1 x ratio is not judged: it builds five windows where the floor builds
@@ -234,11 +242,12 @@ def end_started():
         end(process)
 
 
-def start_xvfb(scale):
-    """A private X server, as big as a 1280 x 1024 desktop at that scale;
-    returns (process, display name)."""
+def start_xvfb(scale, size=None):
+    """A private X server of size (width, height), or as big as a
+    1280 x 1024 desktop at that scale; returns (process, display name)."""
     read_end, write_end = os.pipe()
-    screen = f"{round(1280 * scale)}x{round(1024 * scale)}x24"
+    width, height = size or (round(1280 * scale), round(1024 * scale))
+    screen = f"{width}x{height}x24"
     server = spawn(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
         pass_fds=[write_end],
@@ -486,10 +495,11 @@ def load_average():
 # to that program (0: zero in every launch; None: shown, not judged). The
 # window mapped is shown for the story; what the player waits for is the
 # first frame.
-def rows(scale):
+def rows(fitted):
+    frame = ("floor", FITTED_FRAME_LIMIT) if fitted else ("plain", FIRST_FRAME_LIMIT)
     return [
         ("startup to map (ms)", None, None),
-        ("startup to first frame (ms)", "plain", FIRST_FRAME_LIMIT),
+        ("startup to first frame (ms)", *frame),
         ("anonymous memory (KiB)", None, None),
         ("RSS (KiB)", None, None),
         ("PSS (KiB)", None, None),
@@ -508,13 +518,13 @@ def resampled_interval(numerators, denominators):
     return ratios[int(RESAMPLES * 0.025)], ratios[int(RESAMPLES * 0.975) - 1]
 
 
-def measure(programs, phases, scale, rounds):
-    """Launches the programs in turns at one scale, then the instrumented
-    one; prints the figures and returns {row label: (ratio to the floor,
-    ratio to the plain program)}."""
+def measure(programs, phases, scale, rounds, screen=None):
+    """Launches the programs in turns at one scale, on a screen of that size
+    if given, then the instrumented one; prints the figures and returns
+    {row label: (ratio to the floor, ratio to the plain program)}."""
     SCALE[0] = scale
     load_before = load_average()
-    server, display = start_xvfb(float(scale))
+    server, display = start_xvfb(float(scale), screen)
     try:
         bus, BUS[0] = start_session_bus()
         watcher = MapWatcher(display)
@@ -539,14 +549,15 @@ def measure(programs, phases, scale, rounds):
     def median(name, index):
         return statistics.median(taken(name, index))
 
-    print(f"\nscale {scale}: {rounds} launches of each on Xvfb {display}, in turns, medians; "
+    size = f", screen {screen[0]} x {screen[1]}" if screen else ""
+    print(f"\nscale {scale}{size}: {rounds} launches of each on Xvfb {display}, in turns, medians; "
           f"memory and idle CPU in the first {MEASURED_ROUNDS} "
           f"(settle {SETTLE_SECONDS:g} s, idle {IDLE_SECONDS:g} s, {os.sysconf('SC_CLK_TCK')} ticks/s)")
     print(f"load averages before: {load_before}, after: {load_average()} "
           f"({os.cpu_count()} processors)")
     print(f"{'':28}{'floor':>10}{'plain':>10}{'mindora':>10}{'/floor':>8}{'/plain':>8}  target")
     ratios = {}
-    for index, (label, against, limit) in enumerate(rows(scale)):
+    for index, (label, against, limit) in enumerate(rows(screen is not None)):
         floor, plain, mindora = (median(name, index) for name in ("floor", "plain", "mindora"))
         if limit == 0:
             to_floor = to_plain = "-"
@@ -579,7 +590,18 @@ def main():
                         help=f"launches of each program (at least {MEASURED_ROUNDS})")
     parser.add_argument("--scale", nargs="+", default=["1"], metavar="S",
                         help="scale factors to run the programs at, one after another (default 1)")
+    parser.add_argument("--screen", metavar="WxH",
+                        help="the screen's size in pixels at every scale (default 1280 x 1024 "
+                        "times the scale)")
     args = parser.parse_args()
+    screen = None
+    if args.screen:
+        try:
+            screen = tuple(int(n) for n in args.screen.split("x"))
+            if len(screen) != 2 or min(screen) <= 0:
+                raise ValueError
+        except ValueError:
+            parser.error(f"not a screen size: {args.screen}")
     if args.rounds < MEASURED_ROUNDS:
         parser.error(f"at least {MEASURED_ROUNDS} rounds")
     for scale in args.scale:
@@ -613,7 +635,8 @@ def main():
     for number in (signal.SIGTERM, signal.SIGHUP):
         signal.signal(number, stop)
     try:
-        summary = {scale: measure(programs, phases, scale, args.rounds) for scale in args.scale}
+        summary = {scale: measure(programs, phases, scale, args.rounds, screen)
+                   for scale in args.scale}
     except KeyboardInterrupt:
         sys.exit("bench/startup.py: interrupted")
     finally:
