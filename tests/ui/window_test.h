@@ -55,7 +55,7 @@ template <typename T> T *zamena()
     // Kept for the life of the program: a test may still hold it.
     static T *const standIn = [] {
         if constexpr (std::is_same_v<T, PictureBox>)
-            return new PictureBox(QString(), QRect(), nullptr);
+            return new PictureBox(QString(), nullptr);
         else if constexpr (std::is_same_v<T, QAbstractButton>)
             return static_cast<T *>(new QPushButton);
         else
