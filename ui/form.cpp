@@ -133,13 +133,22 @@ void Form::screenChanged(QScreen *screen)
     const qreal factor = factorOn(screen);
     if (factor == 1 && factor_ == 1)
         return;
-    // Drawn anew about its middle, so that the window stays on the monitor
-    // it was moved to (Qt gives a window the monitor its middle is on).
+    // Drawn anew about its middle, and then moved, if need be, to lie on the
+    // monitor's work area: its middle stays on the monitor it was moved to
+    // (Qt gives a window the monitor its middle is on).
     const QSize before = size();
     drawAt(factor, screen->devicePixelRatio());
     const QSize after = size();
     move(pos() + QPoint((before.width() - 1) / 2 - (after.width() - 1) / 2,
                         (before.height() - 1) / 2 - (after.height() - 1) / 2));
+    keepOn(screen->availableGeometry());
+}
+
+void Form::keepOn(const QRect &area)
+{
+    const QSize outer = size().grownBy(frame_);
+    move(qBound(area.left(), pos().x(), area.x() + area.width() - outer.width()),
+         qBound(area.top(), pos().y(), area.y() + area.height() - outer.height()));
 }
 
 void Form::frameReported()
@@ -158,10 +167,7 @@ void Form::frameReported()
     if (factor >= factor_)
         return;
     drawAt(factor, on->devicePixelRatio());
-    const QRect area = on->availableGeometry();
-    const QSize outer = size().grownBy(frame_);
-    move(qBound(area.left(), pos().x(), area.x() + area.width() - outer.width()),
-         qBound(area.top(), pos().y(), area.y() + area.height() - outer.height()));
+    keepOn(on->availableGeometry());
 }
 
 void Form::moveEvent(QMoveEvent *event)

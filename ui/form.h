@@ -130,6 +130,8 @@ private:
     // The factor at which the window fits a monitor.
     qreal factorOn(const QScreen *screen) const;
     void screenChanged(QScreen *screen);
+    // Moves the window, frame and all, onto a work area it fits.
+    void keepOn(const QRect &area);
     // Takes in the frame the window system reports.
     void frameReported();
 

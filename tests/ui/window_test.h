@@ -121,6 +121,15 @@ double needed(const QWidget *control);
 // shows that background.
 [[nodiscard]] bool legible(Form *window);
 
+// --- Pictures ---
+
+// Peak signal-to-noise ratio of a picture against the expected one, in dB
+// (infinite where they are equal, 0 where their sizes differ).
+double psnr(const QImage &picture, const QImage &expected);
+// Whether a shared library whose file name starts so is loaded (Qt's SVG
+// image plugin is libqsvg).
+bool loaded(const QByteArray &library);
+
 // --- The mouse ---
 
 // Clicks a control as the player would: only one that is on screen.
