@@ -238,6 +238,7 @@ private slots:
     void windowsFit_data();
     void windowsFit();
     void growsBack();
+    void movedAtFactor();
 };
 
 void Fit::factors_data()
@@ -360,6 +361,22 @@ void Fit::growsBack()
     QTRY_COMPARE(Fasoc->screen(), small);
     QCOMPARE(Fasoc->factor(), fitted);
     QVERIFY(withinArea(Fasoc, small));
+}
+
+// The check button, moved down a row on a small monitor, stands beside that
+// row there, and beside it as designed once the window is on a large one.
+void Fit::movedAtFactor()
+{
+    QVERIFY(openAllOn(monitor(QStringLiteral("netbook 1024x600"))));
+    Fasoc->switchTo(FTobrik);
+    QVERIFY(FTobrik->factor() < 1);
+    QVERIFY(izaberi(QStringLiteral("1234")));
+    QVERIFY(klik(provera()));
+    QVERIFY(scaledDesign(FTobrik, {{QStringLiteral("provera"), {{280, 184, 75, 25}, 11, 0}}}));
+
+    dragOnto(FTobrik, monitor(QStringLiteral("1600x1200")));
+    QTRY_COMPARE(FTobrik->factor(), 1.0);
+    QCOMPARE(provera()->geometry(), QRect(280, 184, 75, 25));
 }
 
 int main(int argc, char *argv[])
