@@ -144,7 +144,8 @@ void Form::fitToScreen()
     // (Qt gives a window the monitor its middle is on).
     const QSize before = size();
     drawAt(factor, on->devicePixelRatio());
-    const QSize after = size();
+    // As drawn, whether or not the window system has resized the window yet.
+    const QSize after = scaled(QRect(QPoint(), design_), factor).size();
     const QPoint centred = pos() + QPoint((before.width() - 1) / 2 - (after.width() - 1) / 2,
                                           (before.height() - 1) / 2 - (after.height() - 1) / 2);
     const QRect area = on->availableGeometry();
