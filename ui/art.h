@@ -15,9 +15,11 @@
 QPixmap art(const QString &name, QSize size);
 
 // The same picture for a window drawn smaller by a factor, on a screen of a
-// density: drawn from its SVG at that size in device pixels, through Qt's SVG
-// image plugin, loaded only here; where the plugin is missing, the build's
-// nearest drawing scaled smoothly.
+// density. A picture the build draws at every density (assets/CMakeLists.txt,
+// SHARP) is drawn from its SVG at that size in device pixels, through Qt's
+// SVG image plugin, loaded only here; where the plugin is missing, the
+// build's nearest drawing scaled smoothly. The title is its nearest drawing,
+// which a PictureBox scales as it paints.
 QPixmap artFitted(const QString &name, QSize size, qreal factor, qreal density);
 
 // The window icon: a picture's drawings at the sizes artSize::ikona, or on a

@@ -58,7 +58,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
         // the picture covers, so that no copy at this density is kept.
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize pixels = picture.deviceIndependentSize().toSize() * ratio;
+        const QSize pixels = (picture.deviceIndependentSize() * ratio).toSize();
         painter.drawPixmap(QRectF(QPointF(), QSizeF(pixels) / ratio), picture,
                            QRectF(picture.rect()));
     }

@@ -171,28 +171,28 @@ const std::map<QString, std::pair<QString, QSize>> pictures{
     {QStringLiteral("izvezda"), {QStringLiteral("zvezda"), {45, 45}}},
 };
 
-// Fails the test unless each picture is its SVG drawn at its size at the
+// Fails the test unless each picture paints its SVG drawn at its size at the
 // window's factor, in the monitor's device pixels: exactly, or without the
-// SVG plugin close to it, smoothly scaled from a drawing. Judged by its
-// pixels: Qt 6.11 gave one tile's picture a density a hundredth off.
+// SVG plugin close to it, smoothly scaled from a drawing. The title is
+// scaled from its nearest drawing as it paints, as on any screen the build
+// drew it for none. Judged by its pixels: Qt 6.11 gave one tile's picture a
+// density a hundredth off.
 bool picturesDrawnAtFactor(const Form *window)
 {
     const qreal density = window->screen()->devicePixelRatio();
     for (const auto &[name, picture] : pictures) {
-        const auto *box = window->findChild<PictureBox *>(name);
+        auto *box = window->findChild<PictureBox *>(name);
         if (!box)
             continue;
-        const QPixmap shown = box->pixmap();
         const QSize pixels = (QSizeF(picture.second) * window->factor() * density).toSize();
         const QImage svg =
             renderSvg(QStringLiteral(MINDORA_ASSETS_DIR "/%1.svg").arg(picture.first), pixels);
-        const double db = psnr(shown.toImage(), svg);
-        if (shown.size() != pixels || db < (withoutSvg() ? 25 : INFINITY))
-            return neuspeh(QStringLiteral("%1: %2x%3 at %4 x, %5 dB from its SVG at %6x%7")
+        const double db = psnr(painted(box, pixels, density), svg);
+        const double wanted =
+            name == QStringLiteral("Image1") ? 35 : (withoutSvg() ? 25 : INFINITY);
+        if (db < wanted)
+            return neuspeh(QStringLiteral("%1: %2 dB from its SVG at %3x%4")
                                .arg(name)
-                               .arg(shown.width())
-                               .arg(shown.height())
-                               .arg(shown.devicePixelRatio())
                                .arg(db)
                                .arg(pixels.width())
                                .arg(pixels.height()));

@@ -14,23 +14,6 @@
 
 #include <optional>
 
-namespace {
-
-// What a picture control paints of its picture, alone, in device pixels.
-QImage painted(PictureBox *box, QSize pixels)
-{
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    // Without the window's background: the picture's own transparent pixels
-    // stay transparent.
-    box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return image;
-}
-
-} // namespace
-
 class Scales : public QObject
 {
     Q_OBJECT
@@ -105,7 +88,7 @@ void Scales::picturesAreSharp()
     const Form *form = window == QStringLiteral("Mindora") ? static_cast<Form *>(Mindora) : FTobrik;
     const QSize pixels = size * qGuiApp->devicePixelRatio();
     const QImage svg = renderSvg(QStringLiteral(MINDORA_ASSETS_DIR "/%1.svg").arg(picture), pixels);
-    const double db = psnr(painted(kontrola<PictureBox>(form, control), pixels), svg);
+    const double db = psnr(painted(kontrola<PictureBox>(form, control), pixels, qGuiApp->devicePixelRatio()), svg);
     QVERIFY2(db >= 35, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 2)));
 }
 

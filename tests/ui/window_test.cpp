@@ -473,6 +473,17 @@ Najave::~Najave()
 
 // Over their premultiplied channels (alpha left out where both are opaque,
 // since it would add only agreeing samples).
+QImage painted(PictureBox *box, QSize pixels, qreal density)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(density);
+    image.fill(Qt::transparent);
+    // Without the window's background: the picture's own transparent pixels
+    // stay transparent.
+    box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
 double psnr(const QImage &picture, const QImage &expected)
 {
     const QImage a = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -123,6 +123,9 @@ double needed(const QWidget *control);
 
 // --- Pictures ---
 
+// What a picture control paints of its picture, alone, in device pixels of
+// a screen of a density.
+QImage painted(PictureBox *box, QSize pixels, qreal density);
 // Peak signal-to-noise ratio of a picture against the expected one, in dB
 // (infinite where they are equal, 0 where their sizes differ).
 double psnr(const QImage &picture, const QImage &expected);
