@@ -88,7 +88,8 @@ void Scales::picturesAreSharp()
     const Form *form = window == QStringLiteral("Mindora") ? static_cast<Form *>(Mindora) : FTobrik;
     const QSize pixels = size * qGuiApp->devicePixelRatio();
     const QImage svg = renderSvg(QStringLiteral(MINDORA_ASSETS_DIR "/%1.svg").arg(picture), pixels);
-    const double db = psnr(painted(kontrola<PictureBox>(form, control), pixels, qGuiApp->devicePixelRatio()), svg);
+    const double db = psnr(
+        painted(kontrola<PictureBox>(form, control), pixels, qGuiApp->devicePixelRatio()), svg);
     QVERIFY2(db >= 35, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 2)));
 }
 
