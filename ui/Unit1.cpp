@@ -18,8 +18,8 @@ TMindora::TMindora() : Form(QStringLiteral("Mindora"), {658, 648}, boje::navy)
 {
     // The title picture, kept in proportion, fills its box's width from the
     // top-left corner.
-    auto *image1 = new PictureBox(QStringLiteral("Image1"), {-8, 88, 665, 465}, this);
-    image1->setPixmap(art(QStringLiteral("naslov"), artSize::naslov));
+    auto *image1 = addPicture(QStringLiteral("Image1"), {-8, 88, 665, 465});
+    image1->showArt(QStringLiteral("naslov"), artSize::naslov);
     image1->setAccessibleName(QStringLiteral("Mindora"));
     startupMark("title picture");
 

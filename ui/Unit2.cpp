@@ -19,10 +19,10 @@ TIgre::TIgre() : Form(QStringLiteral("Izbor igara"), {503, 529}, boje::navy)
 
     rtobrik = new RadioButton(this);
     rtobrik->setObjectName(QStringLiteral("rtobrik"));
-    rtobrik->setGeometry(96, 200, 121, 25);
+    place(rtobrik, {96, 200, 121, 25});
     rasoc = new RadioButton(this);
     rasoc->setObjectName(QStringLiteral("rasoc"));
-    rasoc->setGeometry(96, 264, 153, 33);
+    place(rasoc, {96, 264, 153, 33});
     auto *group = new QButtonGroup(this);
     group->addButton(rtobrik);
     group->addButton(rasoc);

@@ -43,8 +43,8 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
     // The templates come first so that every other control can start from a
     // copy of them; they stay hidden. Each carries the name its copies take.
     const auto predlozak = [this](const char *name, int top, QSize size, const QString &naziv) {
-        auto *picture = new PictureBox(QString::fromLatin1(name), {632, top, polje, polje}, this);
-        picture->setPixmap(art(QString::fromLatin1(name), size));
+        auto *picture = addPicture(QString::fromLatin1(name), {632, top, polje, polje});
+        picture->showArt(QString::fromLatin1(name), size);
         picture->setAccessibleName(naziv);
         picture->hide();
         return picture;
@@ -58,13 +58,11 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
         const int top = 104 + korakReda * (red - 1);
         for (int k = 1; k <= brojPolja; ++k) {
             // The clicks of i11 … i64.
-            auto *cell =
-                new PictureBox(ime('i', red, k), {40 + 56 * (k - 1), top, polje, polje}, this);
+            auto *cell = addPicture(ime('i', red, k), {40 + 56 * (k - 1), top, polje, polje});
             cell->setAccessibleDescription(reci::mestoPolja.arg(red).arg(k));
             connect(cell, &PictureBox::clicked, this, [this, red, k] { obrisi(red, k); });
             polja_[red][k] = cell;
-            auto *peg =
-                new PictureBox(ime('p', red, k), {392 + 56 * (k - 1), top, polje, polje}, this);
+            auto *peg = addPicture(ime('p', red, k), {392 + 56 * (k - 1), top, polje, polje});
             peg->setAccessibleDescription(reci::mestoKlina.arg(red).arg(k));
             klinovi_[red][k] = peg;
             isprazniPolje(red, k);
@@ -72,7 +70,7 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
         }
     }
     for (int k = 1; k <= brojPolja; ++k) {
-        resenje_[k] = new PictureBox(ime('z', k), {40 + 56 * (k - 1), 528, polje, polje}, this);
+        resenje_[k] = addPicture(ime('z', k), {40 + 56 * (k - 1), 528, polje, polje});
         resenje_[k]->setAccessibleDescription(reci::mestoResenja.arg(k));
         isprazniResenje(k);
     }
@@ -85,9 +83,8 @@ TFTobrik::TFTobrik() : Form(QStringLiteral("Tobrik"), {734, 648}, boje::navy)
         &TFTobrik::ihercClick,   &TFTobrik::ikaroClick, &TFTobrik::izvezdaClick};
     for (int n = 1; n <= brojSimbola; ++n) {
         const QString name = reci::simbol(n);
-        auto *tile =
-            new PictureBox(QLatin1Char('i') + name, {392 + 48 * (n - 1), 528, polje, polje}, this);
-        tile->setPixmap(art(name, artSize::plocica));
+        auto *tile = addPicture(QLatin1Char('i') + name, {392 + 48 * (n - 1), 528, polje, polje});
+        tile->showArt(name, artSize::plocica);
         tile->setAccessibleName(name);
         tile->setAccessibleDescription(reci::taster.arg(n));
         tile->setToolTip(QStringLiteral("%1 (%2)").arg(name).arg(n));
@@ -285,10 +282,10 @@ void TFTobrik::dugmeProvere(bool vidljivo)
 
 void TFTobrik::spustiProveru()
 {
-    provera_->move(provera_->x(), provera_->y() + korakReda);
+    moveTo(provera_, designedGeometry(provera_).topLeft() + QPoint(0, korakReda));
 }
 
 void TFTobrik::vratiProveruNaPrviRed()
 {
-    provera_->move(provera_->x(), vrhProvere);
+    moveTo(provera_, {designedGeometry(provera_).x(), vrhProvere});
 }

@@ -122,8 +122,8 @@ TFasoc::TFasoc() : Form(QStringLiteral("Asocijacije"), {753, 693}, boje::navy)
         edit->setObjectName(name);
         // An empty editor has nothing else a screen reader could say.
         edit->setAccessibleName(naziv);
-        edit->setGeometry(geometry);
         edit->setFont(tahoma(21));
+        place(edit, geometry);
         // Answers are judged exactly as typed, so nothing may be cut off.
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->installEventFilter(this);

@@ -2,7 +2,9 @@
 
 #include "raw.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QResource>
 
 #include <cstring>
@@ -54,6 +56,48 @@ QPixmap art(const QString &name, QSize size)
         image = artDrawnAhead(name, size, ratio > 1 ? 2 : 1);
     // Not searched for transparent pixels: the build marked the opaque
     // drawings opaque, and the search would read every byte at once.
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
+namespace {
+
+// The picture drawn from its SVG, a null image without Qt's SVG plugin.
+QImage fromSvg(const QString &name, QSize pixels)
+{
+    QImageReader reader(QStringLiteral(":/art/%1.svg").arg(name), "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(pixels);
+    return reader.read();
+}
+
+// The build's drawing of a picture at the smallest density it drew that is
+// at least the one asked for, else at its largest: made smaller, a drawing
+// keeps its edges better than made larger.
+QImage nearestDrawing(const QString &name, QSize size, qreal density)
+{
+    const QString stem = QStringLiteral("%1-%2x%3@").arg(name).arg(size.width()).arg(size.height());
+    qreal above = 0;
+    qreal largest = 0;
+    for (const QString &file :
+         QDir(QStringLiteral(":/art")).entryList({stem + QStringLiteral("*.px")})) {
+        const qreal drawn = QStringView(file).mid(stem.size()).chopped(3).toDouble();
+        largest = qMax(largest, drawn);
+        if (drawn >= density && (above == 0 || drawn < above))
+            above = drawn;
+    }
+    return artDrawnAhead(name, size, above > 0 ? above : largest);
+}
+
+} // namespace
+
+QPixmap artFitted(const QString &name, QSize size, qreal factor, qreal density)
+{
+    const QSize pixels = (QSizeF(size) * factor * density).toSize().expandedTo({1, 1});
+    QImage image = fromSvg(name, pixels);
+    if (image.isNull())
+        image = nearestDrawing(name, size, factor * density)
+                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(density);
     return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }
 

@@ -14,6 +14,12 @@
 // PictureBox scales as it paints.
 QPixmap art(const QString &name, QSize size);
 
+// The same picture for a window drawn smaller by a factor, on a screen of a
+// density: drawn from its SVG at that size in device pixels, through Qt's SVG
+// image plugin, loaded only here; where the plugin is missing, the build's
+// nearest drawing scaled smoothly.
+QPixmap artFitted(const QString &name, QSize size, qreal factor, qreal density);
+
 // The window icon: a picture's drawings at the sizes artSize::ikona, or on a
 // screen denser than 1 x its largest drawing alone.
 QIcon artIcon(const QString &name);

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "announce.h"
+#include "picture.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,22 +10,68 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-// A standard title bar and border, used to centre a window before the
-// window manager has told us its real frame.
+// A standard title bar and border, used to centre and fit a window before
+// the window manager has told us its real frame.
 constexpr QMargins standardFrame{8, 31, 8, 8};
+// The windows' default font, a character height in pixels.
+constexpr int defaultFont = 11;
+// Below this the window would be too small to use; an area that leaves less
+// (or no room at all) gets the window at this factor, its title bar on it.
+constexpr qreal smallestFactor = 0.25;
+
+QFont scaledFont(QFont font, qreal factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * factor)));
+    return font;
+}
+
+QMargins larger(const QMargins &a, const QMargins &b)
+{
+    return {qMax(a.left(), b.left()), qMax(a.top(), b.top()), qMax(a.right(), b.right()),
+            qMax(a.bottom(), b.bottom())};
+}
 
 } // namespace
+
+qreal Form::fittingFactor(QSize client, QMargins frame, QSize area)
+{
+    // A monitor that reports no area (one being unplugged) has nothing to fit.
+    if (area.isEmpty() || client.isEmpty())
+        return 1;
+    const qreal across = qreal(area.width() - frame.left() - frame.right()) / client.width();
+    const qreal down = qreal(area.height() - frame.top() - frame.bottom()) / client.height();
+    return std::clamp(std::min(across, down), smallestFactor, qreal(1));
+}
+
+QRect Form::scaled(const QRect &designed, qreal factor)
+{
+    if (factor == 1)
+        return designed;
+    const int left = qRound(designed.x() * factor);
+    const int top = qRound(designed.y() * factor);
+    return {left, top, qRound((designed.x() + designed.width()) * factor) - left,
+            qRound((designed.y() + designed.height()) * factor) - top};
+}
+
+qreal Form::factorOf(const QWidget *control)
+{
+    const auto *form = qobject_cast<const Form *>(control->window());
+    return form ? form->factor() : 1;
+}
 
 Form::Form(const QString &title, QSize clientSize, const QColor &background)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      background_(background)
+      design_(clientSize), frame_(standardFrame), background_(background)
 {
     setWindowTitle(title);
     // A screen reader knows the window by its title. Qt 6.9 and later take a
@@ -35,7 +82,7 @@ Form::Form(const QString &title, QSize clientSize, const QColor &background)
     // The window paints its background itself: a palette is the desktop's to
     // change or reset at any moment (qt6ct's reload resets every widget's).
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(tahoma(11));
+    setFont(tahoma(defaultFont));
 }
 
 void Form::setVisible(bool visible)
@@ -44,6 +91,95 @@ void Form::setVisible(bool visible)
     if (visible && !placed_)
         centreOn(QGuiApplication::primaryScreen());
     QWidget::setVisible(visible);
+    // The native window exists from the first show on, and stays.
+    if (visible && !watchingScreen_ && windowHandle()) {
+        watchingScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &Form::screenChanged);
+    }
+}
+
+qreal Form::factorOn(const QScreen *screen) const
+{
+    return fittingFactor(design_, frame_, screen->availableGeometry().size());
+}
+
+void Form::drawAt(qreal factor, qreal density)
+{
+    factor_ = factor;
+    resize(scaled(QRect(QPoint(), design_), factor).size());
+    setFont(scaledFont(tahoma(defaultFont), factor));
+    for (const Placed &placed : controls_)
+        draw(placed);
+    // The copies take their pictures from the controls that draw their own.
+    const QList<PictureBox *> pictures = findChildren<PictureBox *>(Qt::FindDirectChildrenOnly);
+    for (PictureBox *picture : pictures)
+        picture->redraw(factor, density);
+    for (PictureBox *picture : pictures)
+        picture->recopy();
+}
+
+void Form::draw(const Placed &placed) const
+{
+    placed.control->setGeometry(scaled(placed.geometry, factor_));
+    placed.control->setFont(scaledFont(placed.font, factor_));
+    if (!placed.caption.isEmpty())
+        fitCaption(placed.control, placed.caption);
+}
+
+void Form::screenChanged(QScreen *screen)
+{
+    if (!screen)
+        return;
+    const qreal factor = factorOn(screen);
+    if (factor == 1 && factor_ == 1)
+        return;
+    // Drawn anew about its middle, and then moved, if need be, to lie on the
+    // monitor's work area: its middle stays on the monitor it was moved to
+    // (Qt gives a window the monitor its middle is on).
+    const QSize before = size();
+    drawAt(factor, screen->devicePixelRatio());
+    const QSize after = size();
+    move(pos() + QPoint((before.width() - 1) / 2 - (after.width() - 1) / 2,
+                        (before.height() - 1) / 2 - (after.height() - 1) / 2));
+    keepOn(screen->availableGeometry());
+}
+
+void Form::keepOn(const QRect &area)
+{
+    const QSize outer = size().grownBy(frame_);
+    move(qBound(area.left(), pos().x(), area.x() + area.width() - outer.width()),
+         qBound(area.top(), pos().y(), area.y() + area.height() - outer.height()));
+}
+
+void Form::frameReported()
+{
+    const QWindow *window = windowHandle();
+    if (!placed_ || !window)
+        return;
+    const QMargins frame = larger(frame_, window->frameMargins());
+    if (frame == frame_)
+        return;
+    frame_ = frame;
+    // A frame larger than the standard one: the window is fitted again, and
+    // kept on the work area, whichever came first, the fitting or the frame.
+    const QScreen *on = screen();
+    const qreal factor = factorOn(on);
+    if (factor >= factor_)
+        return;
+    drawAt(factor, on->devicePixelRatio());
+    keepOn(on->availableGeometry());
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    frameReported();
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    frameReported();
 }
 
 void Form::centreOn(QScreen *screen)
@@ -54,7 +190,9 @@ void Form::centreOn(QScreen *screen)
     // The window belongs to that monitor from its creation, at the monitor's
     // density.
     setScreen(screen);
-    const QSize outer = size().grownBy(standardFrame);
+    if (const qreal factor = factorOn(screen); factor != factor_)
+        drawAt(factor, screen->devicePixelRatio());
+    const QSize outer = size().grownBy(frame_);
     const QRect area = screen->availableGeometry();
     const QPoint centred = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
     // On a screen smaller than the window the title bar stays on the screen,
@@ -104,10 +242,9 @@ Caption *Form::addLabel(const QString &name, const QString &text, const QRect &g
 {
     auto *label = new Caption(text, background_, std::move(colour), this);
     label->setObjectName(name);
-    label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fitCaption(label, text);
+    place(label, geometry, text);
     return label;
 }
 
@@ -116,13 +253,48 @@ QPushButton *Form::addButton(const QString &name, const QString &caption, const 
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(name);
-    button->setGeometry(geometry);
     button->setFont(font);
-    fitCaption(button, caption);
+    place(button, geometry, caption);
     // Enter presses the focused button, as Space does, so the games can be
     // played from the keyboard.
     button->setAutoDefault(true);
     return button;
+}
+
+PictureBox *Form::addPicture(const QString &name, const QRect &geometry)
+{
+    auto *picture = new PictureBox(name, this);
+    place(picture, geometry);
+    return picture;
+}
+
+void Form::place(QWidget *control, const QRect &geometry)
+{
+    place(control, geometry, QString());
+}
+
+void Form::place(QWidget *control, const QRect &geometry, const QString &caption)
+{
+    controls_.push_back({control, geometry, control->font(), caption});
+    draw(controls_.back());
+}
+
+QRect Form::designedGeometry(const QWidget *control) const
+{
+    const auto placed = std::find_if(controls_.begin(), controls_.end(),
+                                     [control](const Placed &p) { return p.control == control; });
+    return placed == controls_.end() ? QRect() : placed->geometry;
+}
+
+void Form::moveTo(QWidget *control, QPoint topLeft)
+{
+    for (Placed &placed : controls_) {
+        if (placed.control == control) {
+            placed.geometry.moveTopLeft(topLeft);
+            control->setGeometry(scaled(placed.geometry, factor_));
+            return;
+        }
+    }
 }
 
 void Form::showEvent(QShowEvent *event)

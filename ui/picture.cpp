@@ -1,13 +1,42 @@
 #include "picture.h"
 
+#include "art.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(const QString &name, const QRect &geometry, QWidget *parent) : QLabel(parent)
+PictureBox::PictureBox(const QString &name, QWidget *parent) : QLabel(parent)
 {
     setObjectName(name);
-    setGeometry(geometry);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureBox::showArt(const QString &name, QSize size)
+{
+    art_ = name;
+    artSize_ = size;
+    source_ = nullptr;
+    setPixmap(art(name, size));
+}
+
+void PictureBox::copyPicture(const PictureBox &source, const QString &name)
+{
+    setPixmap(source.pixmap());
+    setAccessibleName(name);
+    art_.clear();
+    source_ = source.source_ ? source.source_ : &source;
+}
+
+void PictureBox::redraw(qreal factor, qreal density)
+{
+    if (!art_.isEmpty())
+        setPixmap(factor == 1 ? art(art_, artSize_) : artFitted(art_, artSize_, factor, density));
+}
+
+void PictureBox::recopy()
+{
+    if (source_)
+        setPixmap(source_->pixmap());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)

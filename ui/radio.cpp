@@ -1,6 +1,7 @@
 #include "radio.h"
 
 #include "boje.h"
+#include "form.h"
 
 #include <QPainter>
 
@@ -17,14 +18,18 @@ constexpr qreal dot = 6;
 
 QRect RadioButton::circle() const
 {
-    return {0, (height() - side) / 2, side, side};
+    // Drawn at its window's factor, as the window's other controls are.
+    const int scaledSide = qRound(side * Form::factorOf(this));
+    return {0, (height() - scaledSide) / 2, scaledSide, scaledSide};
 }
 
 void RadioButton::paintEvent(QPaintEvent *)
 {
     const QRectF box = circle();
     const QPointF centre = box.center();
+    const qreal factor = box.width() / side;
     const auto round = [&](qreal diameter) {
+        diameter *= factor;
         return QRectF(centre - QPointF(diameter, diameter) / 2, QSizeF(diameter, diameter));
     };
     QPainter painter(this);
@@ -38,7 +43,7 @@ void RadioButton::paintEvent(QPaintEvent *)
     }
     if (hasFocus()) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(boje::yellow, ringWidth));
+        painter.setPen(QPen(boje::yellow, ringWidth * factor));
         painter.drawEllipse(round(side - ringWidth));
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace mindora;
@@ -467,4 +469,43 @@ Najave::Najave(const QWidget *window)
 Najave::~Najave()
 {
     QObject::disconnect(connection_);
+}
+
+// Over their premultiplied channels (alpha left out where both are opaque,
+// since it would add only agreeing samples).
+double psnr(const QImage &picture, const QImage &expected)
+{
+    const QImage a = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.size() != b.size())
+        return 0;
+    double squares = 0;
+    qint64 samples = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int channels[][2] = {{qRed(p[x]), qRed(q[x])},
+                                       {qGreen(p[x]), qGreen(q[x])},
+                                       {qBlue(p[x]), qBlue(q[x])},
+                                       {qAlpha(p[x]), qAlpha(q[x])}};
+            const bool opaque = qAlpha(p[x]) == 255 && qAlpha(q[x]) == 255;
+            for (int c = 0; c < (opaque ? 3 : 4); ++c) {
+                const double d = channels[c][0] - channels[c][1];
+                squares += d * d;
+                ++samples;
+            }
+        }
+    }
+    if (squares == 0)
+        return INFINITY;
+    return 10 * std::log10(255.0 * 255.0 * double(samples) / squares);
+}
+
+bool loaded(const QByteArray &library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains('/' + library);
 }

@@ -55,7 +55,7 @@ template <typename T> T *zamena()
     // Kept for the life of the program: a test may still hold it.
     static T *const standIn = [] {
         if constexpr (std::is_same_v<T, PictureBox>)
-            return new PictureBox(QString(), QRect(), nullptr);
+            return new PictureBox(QString(), nullptr);
         else if constexpr (std::is_same_v<T, QAbstractButton>)
             return static_cast<T *>(new QPushButton);
         else
@@ -120,6 +120,15 @@ double needed(const QWidget *control);
 // out against the background the window paints, and the window's picture
 // shows that background.
 [[nodiscard]] bool legible(Form *window);
+
+// --- Pictures ---
+
+// Peak signal-to-noise ratio of a picture against the expected one, in dB
+// (infinite where they are equal, 0 where their sizes differ).
+double psnr(const QImage &picture, const QImage &expected);
+// Whether a shared library whose file name starts so is loaded (Qt's SVG
+// image plugin is libqsvg).
+bool loaded(const QByteArray &library);
 
 // --- The mouse ---
 
