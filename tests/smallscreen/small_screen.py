@@ -60,9 +60,9 @@ def check_work_area(work_area_probe, screen, scale, height, panel_id):
     width, screen_height = screen
     session.wait_for("the panel along the top edge", lambda: session.x_window(
         str(panel_id))[0] == (0, 0, width, height))
-    area = session.wait_for("the panel left out of the work area", lambda: (
-        lambda area: area if area == (0, height, width, screen_height - height) else None)(
-            session.work_area()))
+    without_panel = (0, height, width, screen_height - height)
+    area = session.wait_for("the panel left out of the work area",
+                            lambda: session.work_area() == without_panel and without_panel)
     printed = subprocess.run([work_area_probe], check=True, capture_output=True, text=True,
                              env=dict(os.environ, QT_QPA_PLATFORM="xcb")).stdout.split()
     whole, available = tuple(map(int, printed[:4])), tuple(map(int, printed[4:8]))
