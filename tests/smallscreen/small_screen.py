@@ -85,8 +85,8 @@ def arrive(app, title, area, scale):
     left, right, top, bottom = window.extents
     own = tuple(round(v * scale) for v in OWN_SIZE[title])
     fits = own[0] + left + right <= area[2] and own[1] + top + bottom <= area[3]
-    print("small_screen: %s: client %s, frame %s" % (title, text_of(window.client),
-                                                      text_of(frame)))
+    print("small_screen: %s: client %s, frame %s (the bus's pixels x %g)" % (
+        title, text_of(window.client), text_of(frame), window.unit))
     if not within(frame, area, slack=0):
         problem("%s: frame %s lies outside the work area %s" % (
             title, text_of(frame), text_of(area)))
