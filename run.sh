@@ -24,6 +24,10 @@ optional=()
 # Tahoma, the game's face. Debian 14 before its release has no wine and so no
 # fonts-wine: the game draws its text with a fallback face instead.
 optional+=(fonts-wine)
+# Qt's SVG image plugin, which draws the pictures of a window fitted to a small
+# screen: Debian 12 has it in libqt6svg6 (which qt6-svg-dev brings), later
+# releases in a package of its own.
+optional+=(qt6-svg-plugins)
 if [ "$mode" = test ]; then
     # The window tests run headless; the smoke test starts the real program
     # under Xvfb and looks for its window. The packaging tests validate the

@@ -31,15 +31,16 @@ deb=$1
 dpkg-deb -f "$deb" Package Section Maintainer Depends
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "Section is not games"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-# The computed Qt libraries and the font no link reveals. The program draws
-# no SVG (the build drew its pictures), so neither Qt's SVG library nor its
-# plugins are asked for.
-for package in libqt6widgets6 libc6 fonts-wine; do
-    echo "$depends" | grep -Eq "(^|, )$package( |,|$)" ||
+# The computed Qt libraries, and the font and Qt's SVG image plugin, which no
+# link reveals: the program draws from an SVG only a window fitted to a small
+# screen, through the plugin (on Debian 12 in libqt6svg6), and does not link
+# Qt's SVG library.
+for package in libqt6widgets6 libc6 fonts-wine qt6-svg-plugins; do
+    echo "$depends" | grep -Eq "(^|, |\| )$package( |,|$)" ||
         { echo "Depends lacks $package"; exit 1; }
 done
-if echo "$depends" | grep -q svg; then
-    echo "Depends asks for SVG support the program does not use"
+if echo "$depends" | grep -q libqt6svgwidgets; then
+    echo "Depends asks for Qt's SVG widgets, which the program does not use"
     exit 1
 fi
 
@@ -51,6 +52,10 @@ for file in "$manpage" "$root/usr/share/doc/mindora/changelog.gz"; do
     [ -f "$file" ] || { echo "package lacks ${file#"$root"}"; exit 1; }
 done
 [ ! -e "$root/usr/bin" ] || { echo "package has /usr/bin:"; find "$root/usr/bin"; exit 1; }
+if readelf -d "$root$program" | grep -q 'libQt6Svg'; then
+    echo "the program links Qt's SVG library"
+    exit 1
+fi
 # The entry starts the program where the package puts it.
 sh "$here/check-tree.sh" "$root" "$root/usr/share" "$id" "$root$program" "Exec=$program"
 

@@ -6,7 +6,8 @@
 // Qt's headless platform has no panels: each small monitor of
 // small_screens.json is the work area a 32-pixel top panel leaves (1366 x 768
 // at 1.25 x, 1280 x 720 and 1024 x 600), beside a 1600 x 1200 one, the
-// primary. Run again without Qt's SVG plugin (MINDORA_TEST_WITHOUT_SVG=1).
+// primary. Run again without Qt's SVG plugin (MINDORA_TEST_WITHOUT_SVG=1),
+// and without Tahoma (MINDORA_TEST_WITHOUT_TAHOMA=1).
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -97,8 +98,9 @@ bool asDesigned(const Form *window, const Design &controls)
 }
 
 // Fails the test unless every control is its designed box drawn at the
-// window's factor, each edge rounded, in its font drawn so too (or smaller,
-// where its caption would not fit).
+// window's factor, each edge rounded, in its font drawn so too (or a pixel
+// smaller, where its caption would not fit; in the face that stands for
+// Tahoma, any size its caption fits, which natpisStaje checks).
 bool scaledDesign(const Form *window, const Design &controls)
 {
     const qreal f = window->factor();
@@ -117,7 +119,8 @@ bool scaledDesign(const Form *window, const Design &controls)
                                .arg(real.height())
                                .arg(f));
         const int pixels = control->font().pixelSize();
-        if (pixels > qRound(designed.pixels * f) || pixels < qRound(designed.pixels * f) - 1)
+        if (!bezTahome() &&
+            (pixels > qRound(designed.pixels * f) || pixels < qRound(designed.pixels * f) - 1))
             return neuspeh(QStringLiteral("%1 %2: %3 px at %4 for %5 px")
                                .arg(window->objectName(), name)
                                .arg(pixels)
@@ -235,6 +238,7 @@ private slots:
     void windowsFit_data();
     void windowsFit();
     void growsBack();
+    void movedAtFactor();
 };
 
 void Fit::factors_data()
@@ -359,12 +363,32 @@ void Fit::growsBack()
     QVERIFY(withinArea(Fasoc, small));
 }
 
+// The check button, moved down a row on a small monitor, stands beside that
+// row there, and beside it as designed once the window is on a large one.
+void Fit::movedAtFactor()
+{
+    QVERIFY(openAllOn(monitor(QStringLiteral("netbook 1024x600"))));
+    Fasoc->switchTo(FTobrik);
+    QVERIFY(FTobrik->factor() < 1);
+    QVERIFY(izaberi(QStringLiteral("1234")));
+    QVERIFY(klik(provera()));
+    QVERIFY(scaledDesign(FTobrik, {{QStringLiteral("provera"), {{280, 184, 75, 25}, 11, 0}}}));
+
+    dragOnto(FTobrik, monitor(QStringLiteral("1600x1200")));
+    QTRY_COMPARE(FTobrik->factor(), 1.0);
+    QCOMPARE(provera()->geometry(), QRect(280, 184, 75, 25));
+}
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     // A system without Qt's SVG plugin: no image plugin is found at all.
     if (withoutSvg())
         QCoreApplication::setLibraryPaths({});
+    // Or without fonts-wine: the captions are set in the face that stands
+    // for Tahoma.
+    if (qEnvironmentVariableIsSet("MINDORA_TEST_WITHOUT_TAHOMA"))
+        loadTahoma(QString());
     Fit test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
