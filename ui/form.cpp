@@ -94,7 +94,7 @@ void Form::setVisible(bool visible)
     // The native window exists from the first show on, and stays.
     if (visible && !watchingScreen_ && windowHandle()) {
         watchingScreen_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, &Form::screenChanged);
+        connect(windowHandle(), &QWindow::screenChanged, this, &Form::fitToScreen);
     }
 }
 
@@ -126,60 +126,46 @@ void Form::draw(const Placed &placed) const
         fitCaption(placed.control, placed.caption);
 }
 
-void Form::screenChanged(QScreen *screen)
+void Form::fitToScreen()
 {
-    if (!screen)
+    const QWindow *window = windowHandle();
+    const QScreen *on = screen();
+    // Until the window system has moved the window onto its new monitor (Qt
+    // 6.8 names the monitor of a moved window first), its place is the old
+    // one's: the move that follows fits it.
+    if (!placed_ || !window || !on->geometry().contains(geometry().center()))
         return;
-    const qreal factor = factorOn(screen);
-    if (factor == 1 && factor_ == 1)
+    frame_ = larger(frame_, window->frameMargins());
+    const qreal factor = factorOn(on);
+    if (factor == factor_)
         return;
-    // Drawn anew about its middle, and then moved, if need be, to lie on the
+    // Drawn anew about its middle, and then moved, if need be, onto the
     // monitor's work area: its middle stays on the monitor it was moved to
     // (Qt gives a window the monitor its middle is on).
     const QSize before = size();
-    drawAt(factor, screen->devicePixelRatio());
-    const QSize after = size();
-    move(pos() + QPoint((before.width() - 1) / 2 - (after.width() - 1) / 2,
-                        (before.height() - 1) / 2 - (after.height() - 1) / 2));
-    keepOn(screen->availableGeometry());
-}
-
-void Form::keepOn(const QRect &area)
-{
-    const QSize outer = size().grownBy(frame_);
-    move(qBound(area.left(), pos().x(), area.x() + area.width() - outer.width()),
-         qBound(area.top(), pos().y(), area.y() + area.height() - outer.height()));
-}
-
-void Form::frameReported()
-{
-    const QWindow *window = windowHandle();
-    if (!placed_ || !window)
-        return;
-    const QMargins frame = larger(frame_, window->frameMargins());
-    if (frame == frame_)
-        return;
-    frame_ = frame;
-    // A frame larger than the standard one: the window is fitted again, and
-    // kept on the work area, whichever came first, the fitting or the frame.
-    const QScreen *on = screen();
-    const qreal factor = factorOn(on);
-    if (factor >= factor_)
-        return;
     drawAt(factor, on->devicePixelRatio());
-    keepOn(on->availableGeometry());
+    // As drawn, whether or not the window system has resized the window yet.
+    const QSize after = scaled(QRect(QPoint(), design_), factor).size();
+    const QPoint centred = pos() + QPoint((before.width() - 1) / 2 - (after.width() - 1) / 2,
+                                          (before.height() - 1) / 2 - (after.height() - 1) / 2);
+    const QRect area = on->availableGeometry();
+    const QSize outer = after.grownBy(frame_);
+    move(qBound(area.left(), centred.x(), area.x() + area.width() - outer.width()),
+         qBound(area.top(), centred.y(), area.y() + area.height() - outer.height()));
 }
 
+// The window system reports a move, a new frame or a new monitor with one of
+// these; the window is fitted to the monitor it is on now.
 void Form::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    frameReported();
+    fitToScreen();
 }
 
 void Form::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    frameReported();
+    fitToScreen();
 }
 
 void Form::centreOn(QScreen *screen)

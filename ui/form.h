@@ -129,11 +129,9 @@ private:
     void drawAt(qreal factor, qreal density);
     // The factor at which the window fits a monitor.
     qreal factorOn(const QScreen *screen) const;
-    void screenChanged(QScreen *screen);
-    // Moves the window, frame and all, onto a work area it fits.
-    void keepOn(const QRect &area);
-    // Takes in the frame the window system reports.
-    void frameReported();
+    // Draws the window at the factor of the monitor it is on, with the
+    // frame the window system reports, if that is not the factor it has.
+    void fitToScreen();
 
     QSize design_;
     qreal factor_ = 1;

@@ -130,25 +130,26 @@ bool scaledDesign(const Form *window, const Design &controls)
     return true;
 }
 
-// Fails the test unless the window's frame lies within the monitor's work
-// area.
-bool withinArea(const Form *window, const QScreen *screen)
+// Where the window's frame lies outside the monitor's work area; empty where
+// it lies within. Waited for: Qt 6.8 and later move and resize a shown
+// window once the platform has.
+QString outside(const Form *window, const QScreen *screen)
 {
     const QRect area = screen->availableGeometry();
     const QRect outer = window->frameGeometry();
     if (window->screen() == screen && area.contains(outer))
-        return true;
-    return neuspeh(QStringLiteral("%1 framed at %2,%3 %4x%5 on %6, not within %7,%8 %9x%10")
-                       .arg(window->objectName())
-                       .arg(outer.x())
-                       .arg(outer.y())
-                       .arg(outer.width())
-                       .arg(outer.height())
-                       .arg(window->screen()->name())
-                       .arg(area.x())
-                       .arg(area.y())
-                       .arg(area.width())
-                       .arg(area.height()));
+        return {};
+    return QStringLiteral("%1 framed at %2,%3 %4x%5 on %6, not within %7,%8 %9x%10")
+        .arg(window->objectName())
+        .arg(outer.x())
+        .arg(outer.y())
+        .arg(outer.width())
+        .arg(outer.height())
+        .arg(window->screen()->name())
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height());
 }
 
 // The pictures drawn by a window's controls of their own, by control.
@@ -295,7 +296,7 @@ void Fit::windowsFit()
     int smallest = INT_MAX;
     int fitted = 0;
     for (Form *window : prozori()) {
-        QVERIFY(withinArea(window, on));
+        QTRY_VERIFY2(outside(window, on).isEmpty(), qPrintable(outside(window, on)));
         const Design &controls = designs_[window->objectName()];
         // Drawn as designed only where the design fits, framed.
         if (window->factor() == 1) {
@@ -353,14 +354,14 @@ void Fit::growsBack()
     dragOnto(Fasoc, large);
     QTRY_COMPARE(Fasoc->screen(), large);
     QCOMPARE(Fasoc->factor(), 1.0);
-    QVERIFY(withinArea(Fasoc, large));
+    QTRY_VERIFY2(outside(Fasoc, large).isEmpty(), qPrintable(outside(Fasoc, large)));
     QVERIFY(asDesigned(Fasoc, designs_[QStringLiteral("Fasoc")]));
     QVERIFY(kontrola<QPushButton>(Fasoc, QStringLiteral("a1"))->text() != QStringLiteral("A1"));
 
     dragOnto(Fasoc, small);
     QTRY_COMPARE(Fasoc->screen(), small);
     QCOMPARE(Fasoc->factor(), fitted);
-    QVERIFY(withinArea(Fasoc, small));
+    QTRY_VERIFY2(outside(Fasoc, small).isEmpty(), qPrintable(outside(Fasoc, small)));
 }
 
 // The check button, moved down a row on a small monitor, stands beside that
