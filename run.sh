@@ -44,6 +44,8 @@ if [ "$mode" = test ]; then
     # A screen reader's view of the real program, and presses before its first
     # frame, over its own AT-SPI bus.
     packages+=(at-spi2-core python3-pyatspi dbus)
+    # The small screens' tests dock a desktop's top panel on their X server.
+    packages+=(python3-xlib)
     # And the program heard through Debian's screen reader, on a desktop with
     # a window manager.
     packages+=(orca openbox)

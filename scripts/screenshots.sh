@@ -1,12 +1,30 @@
 #!/usr/bin/env bash
 # Photographs the five windows of the real program into docs/, played with
-# real clicks and keys on a virtual X server (no window manager, so the
-# pictures show the client areas without frames). Builds nothing.
-# usage: scripts/screenshots.sh [PROGRAM [CATALOGUE]]
+# real clicks and keys on a virtual X server (no window manager unless a
+# panel is asked for; the pictures show the client areas without frames
+# either way). Builds nothing.
+# usage: scripts/screenshots.sh [--screen WxH] [--scale S] [--panel PX]
+#                               [--prefix NAME] [PROGRAM [CATALOGUE]]
 #   (default build/ui/mindora and build/tests/accessibility/katalog_dump,
 #   which prints the program's puzzles)
+#   --screen, --scale: the screen's size (1280x1024) and the desktop's scale
+#   (QT_SCALE_FACTOR, 1); --panel: a window manager and a top panel of that
+#   height, as a laptop's desktop has, and a photograph of the whole screen
+#   too; --prefix: put before each file's name (docs/NAMEstart.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+options=("$@")
+screen=1280x1024 scale=1 panel=0 prefix=
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --screen) screen=$2 ;;
+    --scale) scale=$2 ;;
+    --panel) panel=$2 ;;
+    --prefix) prefix=$2 ;;
+    *) break ;;
+    esac
+    shift 2
+done
 program=${1:-build/ui/mindora}
 catalogue=${2:-build/tests/accessibility/katalog_dump}
 for built in "$program" "$catalogue"; do
@@ -17,12 +35,26 @@ for built in "$program" "$catalogue"; do
 done
 
 if [ "${SHOTS_IN_XVFB:-}" != 1 ]; then
-    SHOTS_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$program" "$catalogue"
+    SHOTS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "${options[@]}"
 fi
 
-QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+if [ "$panel" -gt 0 ]; then
+    openbox --sm-disable &
+    pids+=($!)
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        sleep 0.1
+    done
+    /usr/bin/python3 tests/smallscreen/panel.py "$panel" &
+    pids+=($!)
+    until xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, $panel,"; do
+        sleep 0.1
+    done
+fi
+
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" &
+pids+=($!)
 
 # shellcheck source=scripts/x11-windows.sh
 . scripts/x11-windows.sh
@@ -40,10 +72,10 @@ enter() {
 # The start window: "Izbor igara" leads to the chooser, whose default game is
 # Tobrik.
 start=$(window Mindora)
-photo "$start" docs/start.png
+photo "$start" "docs/${prefix}start.png"
 press "$start" 104 544 121 57 # Izbor igara
 igre=$(window 'Izbor igara')
-photo "$igre" docs/izbor.png
+photo "$igre" "docs/${prefix}izbor.png"
 press "$igre" 88 432 105 33 # Izaberi
 
 # Tobrik: two rows checked and two symbols of the third picked, then the
@@ -63,9 +95,9 @@ check 1
 pick 5 6 2 1
 check 2
 pick 4 4
-photo "$tobrik" docs/tobrik.png
+photo "$tobrik" "docs/${prefix}tobrik.png"
 press "$tobrik" 40 600 75 25 # Rešenje
-photo "$tobrik" docs/tobrik-dobijeno.png
+photo "$tobrik" "docs/${prefix}tobrik-dobijeno.png"
 press "$tobrik" 176 600 75 25 # Sledeća>
 
 # Associations: a few clues opened, column A solved, B's editor open with
@@ -90,12 +122,18 @@ for answer in "${answers[@]}"; do
 done
 press "$asoc" 370 320 137 33 # B
 type_text "ključ"
-photo "$asoc" docs/asocijacije.png
+photo "$asoc" "docs/${prefix}asocijacije.png"
+if [ "$panel" -gt 0 ]; then
+    xdotool mousemove 0 0
+    sleep 1
+    import -window root -strip "docs/${prefix}ekran.png"
+    echo "docs/${prefix}ekran.png: the whole screen"
+fi
 press "$asoc" 160 640 75 25 # Rešenje
-photo "$asoc" docs/asocijacije-reseno.png
+photo "$asoc" "docs/${prefix}asocijacije-reseno.png"
 
 # About opens beside the start window.
 press "$asoc" 536 640 75 25 # Početna
 start=$(window Mindora)
 press "$start" 432 544 121 57 # O maturskom
-photo "$(window 'O maturskom')" docs/opis.png
+photo "$(window 'O maturskom')" "docs/${prefix}opis.png"

@@ -9,14 +9,27 @@ window() {
     echo "$id"
 }
 
-# Clicks the point (x, y) of a window's client area. (Not "mousemove --sync":
-# it waits in vain when the pointer is already there.)
+# Each window's client size at 1x, which the scripts' points are given in.
+own_size() {
+    case "$1" in
+    Mindora) echo 658 648 ;;
+    "Izbor igara") echo 503 529 ;;
+    "O maturskom") echo 479 560 ;;
+    Tobrik) echo 734 648 ;;
+    Asocijacije) echo 753 693 ;;
+    esac
+}
+
+# Clicks the point (x, y) of a window's client area at 1x, wherever the
+# desktop's scale or a small screen has the window drawn larger or smaller.
+# (Not "mousemove --sync": it waits in vain when the pointer is already there.)
 click() {
-    local x y
-    read -r x y < <(xwininfo -id "$1" |
+    local x y width height own_width own_height
+    read -r x y width height < <(xwininfo -id "$1" |
         awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-             END { print x, y }')
-    xdotool mousemove $((x + $2)) $((y + $3)) click 1
+             /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+    read -r own_width own_height < <(own_size "$(xdotool getwindowname "$1")")
+    xdotool mousemove $((x + $2 * width / own_width)) $((y + $3 * height / own_height)) click 1
     sleep 0.2
 }
 

@@ -21,13 +21,11 @@ log, with no display attached.
 """
 
 import importlib.util
-import itertools
 import json
 import os
 import re
 import secrets
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
@@ -35,6 +33,7 @@ import time
 from orca import orca_platform
 
 import session
+from games import ALL_ROWS, SYMBOLS, by_first_clue, catalogue, next_row, score, words
 from session import fail, Gio, GLib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -216,49 +215,7 @@ def tab_to(speech, utterance, key="Tab", most=40):
     fail("no %r within %d presses of %s" % (utterance, most, key))
 
 
-# --- The puzzles, as the player knows them ---
-
-def catalogue(dump):
-    """Each puzzle as its columns (four clues, the answer and an ASCII
-    spelling of it) and its final answer with its ASCII spelling, as the
-    program's own catalogue prints them."""
-    printed = subprocess.run([dump], check=True, capture_output=True, text=True).stdout
-    return [([(c["pojmovi"], c["resenje"], c["drugoResenje"] or c["resenje"])
-              for c in puzzle["kolone"]],
-             puzzle["konacno"], puzzle["drugoKonacno"] or puzzle["konacno"])
-            for puzzle in json.loads(printed)]
-
-
 # --- Tobrik, played by reasoning from what is heard ---
-
-SYMBOLS = ["tobrik", "tref", "pik", "herc", "karo", "zvezda"]
-ALL_ROWS = list(itertools.product(range(1, 7), repeat=4))
-
-
-def score(combination, row):
-    red = sum(c == r for c, r in zip(combination, row))
-    common = sum(min(combination.count(s), row.count(s)) for s in range(1, 7))
-    return red, common - red
-
-
-def next_row(candidates, first):
-    """Knuth's choice: the row whose worst answer leaves the fewest
-    candidates, which finds any combination within five rows."""
-    if first:
-        return (1, 1, 2, 2)
-    if len(candidates) == 1:
-        return candidates[0]
-    best = None
-    for row in ALL_ROWS:
-        parts = {}
-        for combination in candidates:
-            key = score(combination, row)
-            parts[key] = parts.get(key, 0) + 1
-        rank = (max(parts.values()), row not in candidates)
-        if best is None or rank < best[0]:
-            best = (rank, row)
-    return best[1]
-
 
 def click_palette(symbol):
     """A click on the palette tile of that symbol, at its middle."""
@@ -272,10 +229,6 @@ def pick(speech, symbol):
     says an announcement once when the same one comes again before it has
     said it."""
     press(speech, [str(symbol)], announced(SYMBOLS[symbol - 1]))
-
-
-def words(row):
-    return ", ".join(SYMBOLS[s - 1] for s in row)
 
 
 def play_tobrik(speech):
@@ -398,11 +351,7 @@ def main():
                     if "--braille" in sys.argv[3:] else None)
     puzzles = catalogue(dump)
 
-    # A window manager gives each window the keyboard as it opens, as a
-    # desktop does.
-    session.start(["openbox", "--sm-disable"])
-    session.wait_for("a window manager", lambda: "window id" in subprocess.run(
-        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
+    session.start_window_manager()
     session.start_accessibility_bus()
 
     scratch = tempfile.mkdtemp(prefix="by_ear.")
@@ -445,10 +394,7 @@ def main():
         firsts = [p[0][0][0][0] for p in puzzles]
         clue = announced(speech.wait("the first clue of a puzzle",
                                      lambda said: said in firsts and said))
-        known = [p for p in puzzles if p[0][0][0][0] == clue]
-        if len(known) != 1:
-            fail("the clue %r names %d puzzles" % (clue, len(known)))
-        columns, final, final_typed = known[0]
+        columns, final, final_typed = by_first_clue(puzzles, clue)
         press(speech, ["F1"], announced("kolona A: %s. kolona B: zatvorena. kolona V: zatvorena. "
                                         "kolona G: zatvorena. konačno rešenje: nepoznato" % clue))
 

@@ -15,10 +15,9 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
 
 import session
-from session import fail, wait_for
+from session import Told, by_description, by_name, fail, names, read_until, showing, wait_for
 
 
 def focus_window(title):
@@ -27,81 +26,6 @@ def focus_window(title):
     window = session.window_id(title)
     session.xdotool("windowfocus", "--sync", window)
     return window
-
-
-def frame(app, title):
-    def probe():
-        for window in app:
-            if window is not None and window.name == title and showing(window):
-                return window
-        return None
-
-    return wait_for("showing window " + title, probe)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def by_description(window, description):
-    found = pyatspi.findDescendant(window, lambda node: node.description == description)
-    if found is None:
-        fail("nothing in %s is described as %r" % (window.name, description))
-    return found
-
-
-def by_name(window, role, name):
-    found = pyatspi.findDescendant(
-        window, lambda node: node.getRole() == role and node.name == name
-    )
-    if found is None:
-        fail("no %s named %r in %s" % (role, name, window.name))
-    return found
-
-
-def read_until(what, read, expected):
-    """The bus delivers changes after the key that caused them: wait for the
-    expected reading, and report the last one when it never comes."""
-    deadline = time.monotonic() + session.TIMEOUT
-    value = read()
-    while value != expected and time.monotonic() < deadline:
-        time.sleep(0.1)
-        value = read()
-    if value != expected:
-        fail("%s reads %r, expected %r" % (what, value, expected))
-    return value
-
-
-class Told:
-    """What the program tells a screen reader without moving the focus, as
-    a reader hears it: Qt 6.8 sends the text with an announcement event, Qt
-    6.4 shows a notification holding it in a label. Listening starts before the
-    program does, so that it is told of the listener from its start."""
-
-    def __init__(self):
-        self.texts = []
-        self.listener = Atspi.EventListener.new(self.heard)
-        self.listener.register("object:announcement")
-        self.listener.register("object:state-changed:showing")
-
-    def heard(self, event):
-        if event.type == "object:announcement":
-            self.texts.append(event.any_data)
-        elif event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
-            notice = event.source
-            self.texts.append(" ".join(notice.get_child_at_index(i).get_name()
-                                       for i in range(notice.get_child_count())))
-
-    def starting(self, prefix):
-        """The first text told that starts with prefix; None before it is."""
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
-        return next((text for text in self.texts if text.startswith(prefix)), None)
-
-
-def names(window, descriptions):
-    return [by_description(window, d).name for d in descriptions]
 
 
 def dump(node, depth=0):
@@ -133,10 +57,10 @@ def main():
     app = session.application()
 
     # From the start window to a fresh Tobrik round, by Enter on "Nova igra".
-    frame(app, "Mindora")
+    session.showing_window(app, "Mindora")
     focus_window("Mindora")
     session.keys("Return")
-    tobrik = frame(app, "Tobrik")
+    tobrik = session.showing_window(app, "Tobrik")
     focus_window("Tobrik")
     wait_for("a fresh round told", lambda: told.starting("nova igra"))
     row = ["red 1, polje %d" % k for k in range(1, 5)]

@@ -19,7 +19,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402  (needs the Atspi version fixed first)
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -142,14 +142,232 @@ def application(program=None):
     return wait_for("Mindora on the accessibility bus", probe, program)
 
 
+def start_window_manager():
+    """A window manager, which gives each window the keyboard as it opens
+    and frames it, as a desktop does."""
+    start(["openbox", "--sm-disable"])
+    wait_for("a window manager", lambda: "window id" in subprocess.run(
+        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
+
+
+# --- What the bus shows ---
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def showing_window(app, title):
+    """The program's window of that title, once it shows."""
+    def probe():
+        for window in app:
+            if window is not None and window.name == title and showing(window):
+                return window
+        return None
+
+    return wait_for("showing window " + title, probe)
+
+
+def find(window, role, name, shown=None):
+    """The control of that role and name; with shown given, only one that
+    shows (True) or is hidden (False). None when there is none."""
+    return pyatspi.findDescendant(window, lambda node: node.getRole() == role and
+                                  node.name == name and (shown is None or showing(node) == shown))
+
+
+def by_name(window, role, name, shown=None):
+    found = find(window, role, name, shown)
+    if found is None:
+        fail("no %s%s named %r in %s" % (
+            {None: "", True: "showing ", False: "hidden "}[shown], role, name, window.name))
+    return found
+
+
+def by_description(window, description):
+    found = pyatspi.findDescendant(window, lambda node: node.description == description)
+    if found is None:
+        fail("nothing in %s is described as %r" % (window.name, description))
+    return found
+
+
+def names(window, descriptions):
+    return [by_description(window, d).name for d in descriptions]
+
+
+def read_until(what, read, expected):
+    """The bus delivers changes after the key or click that caused them: wait
+    for the expected reading, and report the last one when it never comes."""
+    deadline = time.monotonic() + TIMEOUT
+    value = read()
+    while value != expected and time.monotonic() < deadline:
+        time.sleep(0.1)
+        value = read()
+    if value != expected:
+        fail("%s reads %r, expected %r" % (what, value, expected))
+    return value
+
+
+class Told:
+    """What the program tells a screen reader without moving the focus, as
+    a reader hears it: Qt 6.8 sends the text with an announcement event, Qt
+    6.4 shows a notification holding it in a label. It counts each control
+    that takes the focus as well. Listening starts before the program does,
+    so that it is told of the listener from its start."""
+
+    def __init__(self):
+        self.texts = []
+        self.looked = 0
+        self.focus_moves = 0
+        self.listener = Atspi.EventListener.new(self.heard)
+        self.listener.register("object:announcement")
+        self.listener.register("object:state-changed:showing")
+        self.listener.register("object:state-changed:focused")
+
+    def heard(self, event):
+        if event.type == "object:announcement":
+            self.texts.append(event.any_data)
+        elif event.type == "object:state-changed:focused":
+            self.focus_moves += event.detail1
+        elif event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+            notice = event.source
+            self.texts.append(" ".join(notice.get_child_at_index(i).get_name()
+                                       for i in range(notice.get_child_count())))
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def mark(self):
+        """What was told so far is behind the player: starting looks at what
+        comes after."""
+        self.pump()
+        self.looked = len(self.texts)
+
+    def starting(self, prefix):
+        """The first text told since the mark that starts with prefix; None
+        before it is."""
+        self.pump()
+        return next((text for text in self.texts[self.looked:] if text.startswith(prefix)), None)
+
+    def moves(self):
+        self.pump()
+        return self.focus_moves
+
+
+# --- Where the bus says a control is, on the screen ---
+
+def x_window(xid):
+    """The client area of an X window on the screen, and its window
+    manager's frame extents (left, right, top, bottom; None while it has
+    none)."""
+    info = subprocess.run(["xwininfo", "-id", xid], capture_output=True, text=True).stdout
+    value = {key: int(re.search(r"%s:\s+(-?\d+)" % key, info).group(1))
+             for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+    client = (value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"],
+              value["Height"])
+    extents = subprocess.run(["xprop", "-id", xid, "_NET_FRAME_EXTENTS"],
+                             capture_output=True, text=True).stdout
+    found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", extents)
+    return client, tuple(map(int, found.groups())) if found else None
+
+
+def work_area():
+    """The screen without its panels, as the window manager tells it."""
+    def probe():
+        told = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True, text=True)
+        found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", told.stdout)
+        return tuple(map(int, found.groups())) if found else None
+
+    return wait_for("the work area", probe)
+
+
+def within(rect, area, slack=1):
+    """Whether rect lies within area, both (x, y, width, height), give or
+    take the slack of a rounding."""
+    x, y, w, h = rect
+    ax, ay, aw, ah = area
+    return (x >= ax - slack and y >= ay - slack and x + w <= ax + aw + slack and
+            y + h <= ay + ah + slack)
+
+
+def text_of(rect):
+    return "%d,%d %dx%d" % rect
+
+
+class OnScreen:
+    """A window of the program as both the bus and the X server show it,
+    so that a control found on the bus can be clicked where it is drawn.
+    Qt 6.4 gives the bus its extents in device-independent pixels, which a
+    desktop's scale (QT_SCALE_FACTOR) makes smaller than the screen's;
+    the scale that makes the window's extents on the bus those of its client
+    area on the X server is the one taken for its controls. Clicks must land
+    within the work area (the screen without its panels)."""
+
+    def __init__(self, app, title, work_area):
+        self.title = title
+        self.node = showing_window(app, title)
+        self.xid = window_id(title)
+        self.work_area = work_area
+        self.scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+        self.unit = None
+        # The window manager frames the window, and Qt hears of its place,
+        # after the window shows: both sides must agree before a click.
+        wait_for("the bus and the X server to agree on where %s is" % title, self.settled)
+
+    def settled(self):
+        client, extents = x_window(self.xid)
+        bus = self.node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if extents is None:
+            return False
+        for unit in (self.scale, 1.0):
+            if all(abs(b * unit - c) <= 2 for b, c in zip(bus, client)):
+                self.unit = unit
+                self.client, self.extents, self.bus = client, extents, bus
+                return True
+        return False
+
+    def frame(self):
+        left, right, top, bottom = self.extents
+        x, y, w, h = self.client
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def rect(self, node):
+        """Where the control is on the screen, in the screen's pixels."""
+        x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (round(self.client[0] + (x - self.bus[0]) * self.unit),
+                round(self.client[1] + (y - self.bus[1]) * self.unit),
+                round(w * self.unit), round(h * self.unit))
+
+    def reachable(self, node):
+        """Fails unless the control lies within its window and the work area."""
+        rect = self.rect(node)
+        if not within(rect, self.client):
+            fail("%r in %s is at %s, outside its window's client area %s" % (
+                node.name, self.title, text_of(rect), text_of(self.client)))
+        if not within(rect, self.work_area):
+            fail("%r in %s is at %s, outside the work area %s: no player can click it" % (
+                node.name, self.title, text_of(rect), text_of(self.work_area)))
+        return rect
+
+    def click(self, node):
+        """A click in the middle of the control, where the bus says it is."""
+        x, y, w, h = self.reachable(node)
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+
+
 def inside():
     """Whether this is the run inside the session."""
     return os.environ.get(TEST.upper() + "_INNER") == "1"
 
 
-def run(main, tools):
+def run(main, tools, screen="1280x1024"):
     """Runs main inside a session of its own and exits with its status.
-    tools maps what the script itself needs to its Debian package."""
+    tools maps what the script itself needs to its Debian package; screen is
+    the virtual display's size."""
     if inside():
         try:
             main()
@@ -159,10 +377,10 @@ def run(main, tools):
     for tool, package in {**SESSION_TOOLS, **tools}.items():
         if not shutil.which(tool) and not os.path.exists(tool):
             fail("%s is missing (package %s)" % (tool, package))
-    sys.exit(run_inside())
+    sys.exit(run_inside(screen))
 
 
-def run_inside():
+def run_inside(screen):
     """Runs the script again on a virtual X display with a session bus of its
     own, and collects every process left over: orphans of the session (the
     virtual X server, the buses, the registry) are reparented here, and ended
@@ -173,7 +391,7 @@ def run_inside():
     code = subprocess.run(
         # -noreset: the bus launcher's short X connection must not leave the
         # server resetting, and refusing clients, just as the game connects.
-        ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset", "dbus-run-session", "--",
+        ["xvfb-run", "-a", "-s", "-screen 0 %sx24 -noreset" % screen, "dbus-run-session", "--",
          sys.executable, os.path.abspath(sys.argv[0]), *sys.argv[1:]], env=env).returncode
     deadline = time.monotonic() + 10
     while left := children():
