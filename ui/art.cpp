@@ -48,15 +48,26 @@ QImage artDrawnAhead(const QString &name, QSize size, qreal density)
     return image;
 }
 
+namespace {
+
+// The build's drawing at a density, else its 2 x drawing (1 x below 1 x),
+// whose sizes are the picture's size times a whole number.
+QImage drawingAt(const QString &name, QSize size, qreal density)
+{
+    QImage image = artDrawnAhead(name, size, density);
+    if (image.isNull())
+        image = artDrawnAhead(name, size, density > 1 ? 2 : 1);
+    return image;
+}
+
+} // namespace
+
 QPixmap art(const QString &name, QSize size)
 {
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    QImage image = artDrawnAhead(name, size, ratio);
-    if (image.isNull())
-        image = artDrawnAhead(name, size, ratio > 1 ? 2 : 1);
     // Not searched for transparent pixels: the build marked the opaque
     // drawings opaque, and the search would read every byte at once.
-    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+    return QPixmap::fromImage(drawingAt(name, size, qGuiApp->devicePixelRatio()),
+                              Qt::NoOpaqueDetection);
 }
 
 namespace {
@@ -93,11 +104,11 @@ QImage nearestDrawing(const QString &name, QSize size, qreal density)
 QPixmap artFitted(const QString &name, QSize size, qreal factor, qreal density)
 {
     // The title, whose SVG would take longer to draw than the rest of the
-    // start, is shown as at a density the build drew none at: the nearest
-    // drawing, which a PictureBox scales smoothly as it paints. Its density
-    // counts the factor in, so that its size is the fitted one.
+    // start, is shown as at a density the build drew none at: a drawing that
+    // a PictureBox scales smoothly as it paints. Its density counts the
+    // factor in, so that its size is the fitted one.
     if (!QResource(QStringLiteral(":/art/%1.svg").arg(name)).isValid()) {
-        QImage image = nearestDrawing(name, size, factor * density);
+        QImage image = drawingAt(name, size, factor * density);
         image.setDevicePixelRatio(image.devicePixelRatio() / factor);
         return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
     }

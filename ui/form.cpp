@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -33,10 +34,18 @@ QFont scaledFont(QFont font, qreal factor)
     return font;
 }
 
-QMargins larger(const QMargins &a, const QMargins &b)
+// The frame the window manager last gave one of our windows: it frames them
+// all alike, so a window it has not framed yet is fitted for that one.
+QMargins lastFrame = standardFrame;
+
+// The monitor's work area, a pixel shorter at its far edges where its
+// density is fractional: there a window's edges, rounded to device pixels,
+// can land up to a pixel further than they lie in pixels.
+QRect workArea(const QScreen *screen)
 {
-    return {qMax(a.left(), b.left()), qMax(a.top(), b.top()), qMax(a.right(), b.right()),
-            qMax(a.bottom(), b.bottom())};
+    const QRect area = screen->availableGeometry();
+    const qreal density = screen->devicePixelRatio();
+    return density == std::floor(density) ? area : area.adjusted(0, 0, -1, -1);
 }
 
 } // namespace
@@ -71,7 +80,7 @@ Form::Form(const QString &title, QSize clientSize, const QColor &background)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      design_(clientSize), frame_(standardFrame), background_(background)
+      design_(clientSize), background_(background)
 {
     setWindowTitle(title);
     // A screen reader knows the window by its title. Qt 6.9 and later take a
@@ -98,9 +107,14 @@ void Form::setVisible(bool visible)
     }
 }
 
+QMargins Form::frame() const
+{
+    return frame_.value_or(lastFrame);
+}
+
 qreal Form::factorOn(const QScreen *screen) const
 {
-    return fittingFactor(design_, frame_, screen->availableGeometry().size());
+    return fittingFactor(design_, frame(), workArea(screen).size());
 }
 
 void Form::drawAt(qreal factor, qreal density)
@@ -135,7 +149,10 @@ void Form::fitToScreen()
     // one's: the move that follows fits it.
     if (!placed_ || !window || !on->geometry().contains(geometry().center()))
         return;
-    frame_ = larger(frame_, window->frameMargins());
+    // A window without a frame yet (or one the window manager draws none
+    // around) is fitted for the frame the others have.
+    if (const QMargins reported = window->frameMargins(); !reported.isNull())
+        frame_ = lastFrame = reported;
     const qreal factor = factorOn(on);
     if (factor == factor_)
         return;
@@ -148,8 +165,8 @@ void Form::fitToScreen()
     const QSize after = scaled(QRect(QPoint(), design_), factor).size();
     const QPoint centred = pos() + QPoint((before.width() - 1) / 2 - (after.width() - 1) / 2,
                                           (before.height() - 1) / 2 - (after.height() - 1) / 2);
-    const QRect area = on->availableGeometry();
-    const QSize outer = after.grownBy(frame_);
+    const QRect area = workArea(on);
+    const QSize outer = after.grownBy(frame());
     move(qBound(area.left(), centred.x(), area.x() + area.width() - outer.width()),
          qBound(area.top(), centred.y(), area.y() + area.height() - outer.height()));
 }
@@ -178,8 +195,8 @@ void Form::centreOn(QScreen *screen)
     setScreen(screen);
     if (const qreal factor = factorOn(screen); factor != factor_)
         drawAt(factor, screen->devicePixelRatio());
-    const QSize outer = size().grownBy(frame_);
-    const QRect area = screen->availableGeometry();
+    const QSize outer = size().grownBy(frame());
+    const QRect area = workArea(screen);
     const QPoint centred = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
     // On a screen smaller than the window the title bar stays on the screen,
     // so that the player can still drag the window.

@@ -135,9 +135,11 @@ private:
 
     QSize design_;
     qreal factor_ = 1;
-    // The frame the factor leaves room for: the largest of a standard frame
-    // and every frame the window system has reported for this window.
-    QMargins frame_;
+    // The frame the factor leaves room for: the one the window system has
+    // reported for this window, else the one it gave the last window framed,
+    // else a standard one.
+    QMargins frame() const;
+    std::optional<QMargins> frame_;
     std::vector<Placed> controls_;
     QColor background_;
     bool placed_ = false;

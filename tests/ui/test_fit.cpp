@@ -310,16 +310,18 @@ void Fit::windowsFit()
         // Drawn as designed only where the design fits, framed.
         if (window->factor() == 1) {
             QVERIFY(asDesigned(window, controls));
-            const QSize framed = window->size().grownBy(standardFrame);
+            const QSize framed = window->frameGeometry().size();
             QVERIFY(framed.boundedTo(area) == framed);
             continue;
         }
         ++fitted;
         // The largest factor that fits: the framed window fills the area's
-        // width or its height.
-        const QSize framed = window->size().grownBy(standardFrame);
+        // width or its height, but for the pixel kept at a fractional density
+        // for the rounding to device pixels.
+        const QSize framed = window->frameGeometry().size();
         QVERIFY(framed.boundedTo(area) == framed);
-        QVERIFY(framed.width() == area.width() || framed.height() == area.height());
+        const int kept = on->devicePixelRatio() == std::floor(on->devicePixelRatio()) ? 0 : 1;
+        QVERIFY(framed.width() == area.width() - kept || framed.height() == area.height() - kept);
         QVERIFY(scaledDesign(window, controls));
         QVERIFY(picturesDrawnAtFactor(window));
         for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
