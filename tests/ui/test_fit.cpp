@@ -54,6 +54,14 @@ void dragOnto(QWidget *window, const QScreen *screen)
     window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+// Whether a dragged window has arrived on the monitor: Qt 6.8 and later name
+// its monitor first and move it once the platform has, and the window is
+// fitted to the monitor as it moves there.
+bool arrived(const QWidget *window, const QScreen *screen)
+{
+    return window->screen() == screen && screen->geometry().contains(window->geometry().center());
+}
+
 // A control as the window built it, before it was ever shown: as designed.
 struct Designed
 {
@@ -165,7 +173,8 @@ const std::map<QString, std::pair<QString, QSize>> pictures{
 
 // Fails the test unless each picture is its SVG drawn at its size at the
 // window's factor, in the monitor's device pixels: exactly, or without the
-// SVG plugin close to it, smoothly scaled from a drawing.
+// SVG plugin close to it, smoothly scaled from a drawing. Judged by its
+// pixels: Qt 6.11 gave one tile's picture a density a hundredth off.
 bool picturesDrawnAtFactor(const Form *window)
 {
     const qreal density = window->screen()->devicePixelRatio();
@@ -178,7 +187,7 @@ bool picturesDrawnAtFactor(const Form *window)
         const QImage svg =
             renderSvg(QStringLiteral(MINDORA_ASSETS_DIR "/%1.svg").arg(picture.first), pixels);
         const double db = psnr(shown.toImage(), svg);
-        if (shown.devicePixelRatio() != density || db < (withoutSvg() ? 25 : INFINITY))
+        if (shown.size() != pixels || db < (withoutSvg() ? 25 : INFINITY))
             return neuspeh(QStringLiteral("%1: %2x%3 at %4 x, %5 dB from its SVG at %6x%7")
                                .arg(name)
                                .arg(shown.width())
@@ -207,7 +216,7 @@ class Fit : public QObject
         Mindora->show();
         if (screen != Mindora->screen()) {
             dragOnto(Mindora, screen);
-            if (!QTest::qWaitFor([&] { return Mindora->screen() == screen; }))
+            if (!QTest::qWaitFor([&] { return arrived(Mindora, screen); }))
                 return neuspeh(QStringLiteral("the start window did not reach ") + screen->name());
         }
         Mindora->openBeside(opis);
@@ -352,14 +361,14 @@ void Fit::growsBack()
     QVERIFY(klik(Fasoc, QStringLiteral("a1")));
 
     dragOnto(Fasoc, large);
-    QTRY_COMPARE(Fasoc->screen(), large);
+    QTRY_VERIFY(arrived(Fasoc, large));
     QCOMPARE(Fasoc->factor(), 1.0);
     QTRY_VERIFY2(outside(Fasoc, large).isEmpty(), qPrintable(outside(Fasoc, large)));
     QVERIFY(asDesigned(Fasoc, designs_[QStringLiteral("Fasoc")]));
     QVERIFY(kontrola<QPushButton>(Fasoc, QStringLiteral("a1"))->text() != QStringLiteral("A1"));
 
     dragOnto(Fasoc, small);
-    QTRY_COMPARE(Fasoc->screen(), small);
+    QTRY_VERIFY(arrived(Fasoc, small));
     QCOMPARE(Fasoc->factor(), fitted);
     QTRY_VERIFY2(outside(Fasoc, small).isEmpty(), qPrintable(outside(Fasoc, small)));
 }
@@ -376,7 +385,8 @@ void Fit::movedAtFactor()
     QVERIFY(scaledDesign(FTobrik, {{QStringLiteral("provera"), {{280, 184, 75, 25}, 11, 0}}}));
 
     dragOnto(FTobrik, monitor(QStringLiteral("1600x1200")));
-    QTRY_COMPARE(FTobrik->factor(), 1.0);
+    QTRY_VERIFY(arrived(FTobrik, monitor(QStringLiteral("1600x1200"))));
+    QCOMPARE(FTobrik->factor(), 1.0);
     QCOMPARE(provera()->geometry(), QRect(280, 184, 75, 25));
 }
 
