@@ -3,7 +3,7 @@
 # that release, made with mmdebstrap from the Debian mirror the host's apt
 # already uses, holding a clone of this tree's current commit: what a fresh
 # checkout of it gives, as CI has. Needs root, for the root's mounts and chroot.
-# usage: scripts/in-release.sh [--arch ARCH] [--copy PATH]... [--bind DIR]... CODENAME COMMAND...
+# usage: scripts/in-release.sh [--arch ARCH] [--copy PATH]... [--bind DIR]... [--copy-out PATH]... CODENAME COMMAND...
 #   e.g. scripts/in-release.sh trixie ./run.sh test
 #        scripts/in-release.sh --arch arm64 bookworm ./run.sh test
 # With --arch, the root is of that Debian architecture: i386 runs as Debian's
@@ -14,6 +14,8 @@
 # --bind DIR makes the host's folder DIR (made if missing) the root's DIR,
 # at the same path: for what a command keeps (a cache) or hands back (a
 # build, whose files name their own paths).
+# --copy-out PATH copies the root's PATH, relative to its clone of the tree,
+# back to this tree once the command has succeeded: what it built.
 # The release's base system is kept in $MINDORA_ROOT_CACHE (default
 # /var/cache/mindora) and made again once a day old; every run unpacks it
 # into a folder of its own, so that the command starts from a clean system.
@@ -22,17 +24,19 @@ host_arch=$(dpkg --print-architecture)
 arch=$host_arch
 copies=()
 binds=()
+outs=()
 while [ $# -ge 2 ]; do
     case "$1" in
     --arch) arch=$2 ;;
     --copy) copies+=("$(realpath "$2")") ;;
     --bind) binds+=("$(mkdir -p "$2" && realpath "$2")") ;;
+    --copy-out) outs+=("$2") ;;
     *) break ;;
     esac
     shift 2
 done
 if [ $# -lt 2 ] || [ -z "$arch" ]; then
-    echo "usage: $0 [--arch ARCH] [--copy PATH]... [--bind DIR]... CODENAME COMMAND..." >&2
+    echo "usage: $0 [--arch ARCH] [--copy PATH]... [--bind DIR]... [--copy-out PATH]... CODENAME COMMAND..." >&2
     exit 2
 fi
 release=$1
@@ -156,3 +160,10 @@ echo "in-release: $* at $(git -c safe.directory='*' -C "$source" rev-parse --sho
 # The root's run covers its own release only; what it installs stays in the root.
 "${enter[@]}" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     MINDORA_THIS_RELEASE_ONLY=1 MINDORA_IN_FRESH_ROOT=1 bash -c 'cd /root/mindora && "$@"' in-release "$@"
+for path in "${outs[@]}"; do
+    rm -rf "${source:?}/$path"
+    mkdir -p "$(dirname "$source/$path")"
+    cp -a "$root/root/mindora/$path" "$source/$path"
+    # Owned as the tree is, which need not be root's.
+    chown -R --reference="$source" "$source/$path"
+done
