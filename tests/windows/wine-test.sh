@@ -32,8 +32,13 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d" WINEDEBUG=-al
 # window system.
 export WAYLAND_DISPLAY=wayland-mindora XDG_SESSION_TYPE=wayland
 mkdir -p "$HOME"
-unset LANG LANGUAGE LC_ALL
+# xdotool types the words' letters (č) as this locale reads them.
 export LC_ALL=C.UTF-8
+
+fail() {
+    echo "wine-test: $*" >&2
+    exit 1
+}
 
 cleanup() {
     set +e
@@ -46,26 +51,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "wine-test: $*" >&2
-    exit 1
-}
-
-# A free display, as Xvfb picks it.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-read -r number <&3
-xvfb=$(pgrep -n -f "Xvfb -displayfd 1 -screen 0 1280x1024x24") || true
-export DISPLAY=:$number
+# A free display, as Xvfb picks it (or the one MINDORA_XVFB_DISPLAY names,
+# on a machine that shares its displays out), and a window manager on it.
+Xvfb ${MINDORA_XVFB_DISPLAY:-} -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp \
+    4>"$scratch/display" 2>/dev/null &
+xvfb=$!
+until [ -s "$scratch/display" ]; do
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
+    sleep 0.1
+done
+export DISPLAY=:$(cat "$scratch/display")
 openbox >/dev/null 2>&1 &
 wm=$!
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$wm" 2>/dev/null || fail "openbox did not start"
+    sleep 0.1
+done
 
-wineboot --init
+wineboot --init 2>/dev/null
 wineserver -w
+desktop='HKCU\Control Panel\Desktop'
+fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
 # ClearType, Windows' own default: Wine's greyscale smoothing loses pixels of
 # small text.
-wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null
-wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null
-wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingOrientation /t REG_DWORD /d 1 /f >/dev/null
+wine reg add "$desktop" /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null
+wine reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null
+wine reg add "$desktop" /v FontSmoothingOrientation /t REG_DWORD /d 1 /f >/dev/null
+# Tahoma where Windows keeps it, and listed as Windows lists it: a fresh
+# prefix of Debian 12's Wine offers no face of fonts-wine, and Qt's
+# DirectWrite font list reads only the faces that key lists. Only the
+# regular face: fonts-wine's bold one draws thin, spread-out letters, which
+# Windows' own does not; the regular face is emboldened instead, as on Linux.
+cp /usr/share/wine/fonts/tahoma.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+wine reg add "$fonts" /v 'Tahoma (TrueType)' /t REG_SZ /d tahoma.ttf /f >/dev/null
 wineserver -w
 
 echo "wine-test: the rules' suite under Wine"
@@ -86,20 +104,65 @@ strings -el "$shortcut" | grep -qi 'Mindora\\mindora.exe' || fail "the shortcut 
 entry=$(wine reg query "$key" /reg:64 | tr -d '\r')
 version=$(basename "$installer" | sed 's/^mindora-\(.*\)-setup.exe$/\1/')
 for value in "DisplayName REG_SZ Mindora" "DisplayVersion REG_SZ $version" \
-    "Publisher REG_SZ Mindora team" "DisplayIcon REG_SZ C:\\Program Files\\Mindora\\mindora.exe,0" \
-    "UninstallString REG_SZ \"C:\\Program Files\\Mindora\\uninstall.exe\"" \
-    "QuietUninstallString REG_SZ \"C:\\Program Files\\Mindora\\uninstall.exe\" /S"; do
+    "Publisher REG_SZ Mindora team" 'DisplayIcon REG_SZ C:\Program Files\Mindora\mindora.exe,0' \
+    'UninstallString REG_SZ "C:\Program Files\Mindora\uninstall.exe"' \
+    'QuietUninstallString REG_SZ "C:\Program Files\Mindora\uninstall.exe" /S'; do
     awk -v want="$value" '{ $1 = $1 } $0 == want { found = 1 } END { exit !found }' <<<"$entry" ||
         fail "the list of programs lacks \"$value\":"$'\n'"$entry"
 done
-size=$(awk '$1 == "EstimatedSize" { print strtonum($3) }' <<<"$entry")
+size=$(awk '$1 == "EstimatedSize" { print $3 }' <<<"$entry") # 0x, in hexadecimal
+[ -n "$size" ] || fail "the list of programs gives no size"
+size=$((size))
 actual=$(du -k --apparent-size -c "$programs"/* | tail -n 1 | cut -f1)
-[ -n "$size" ] && [ "$size" -ge $((actual - 4)) ] && [ "$size" -le $((actual + 4)) ] ||
-    fail "EstimatedSize ${size:-missing} KiB, Program Files\\Mindora holds $actual KiB"
+[ "$size" -ge $((actual - 4)) ] && [ "$size" -le $((actual + 4)) ] ||
+    fail "EstimatedSize $size KiB, Program Files\\Mindora holds $actual KiB"
 echo "wine-test: installed: mindora.exe, uninstall.exe, the shortcut and the list entry ($size KiB)"
 
-# shellcheck source=tests/windows/wine-windows.sh
-. "$here/wine-windows.sh"
+# shellcheck source=scripts/x11-windows.sh
+. "$here/../../scripts/x11-windows.sh"
+
+# What a window shows now, in $shot, without the pointer over any control.
+shot=$scratch/shot.png
+snap() {
+    xdotool mousemove 0 0
+    import -window "$1" -strip "$shot"
+}
+# Whether the pixel (x, y) of $shot has the colour RRGGBB.
+colour() {
+    [ "$(convert "$shot" -format '%[hex:p{'"$1,$2"'}]' info:)" = "$3" ]
+}
+not_colour() { ! colour "$@"; }
+# Whether the W x H rectangle at (x, y) of $shot shows what the one at
+# (x2, y2), by default the same place, of picture REF shows.
+same() {
+    local ref=$1 x=$2 y=$3 w=$4 h=$5
+    convert "$shot" -crop "${w}x$h+$x+$y" +repage "$scratch/a.png"
+    convert "$ref" -crop "${w}x$h+${6:-$x}+${7:-$y}" +repage "$scratch/b.png"
+    compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>/dev/null
+}
+# Waits, up to half a minute, until what the window shows passes a check.
+until_shown() {
+    local id=$1 what=$2
+    shift 2
+    for _ in $(seq 150); do
+        snap "$id"
+        "$@" && return 0
+        sleep 0.2
+    done
+    fail "$what: not shown within 30 s"
+}
+expect_size() {
+    local size
+    size=$(xwininfo -id "$1" | awk '$1 == "Width:" { w = $2 } $1 == "Height:" { h = $2 } END { print w "x" h }')
+    [ "$size" = "$2x$3" ] || fail "window $1: client area $size, not $2x$3"
+}
+gone() {
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+        sleep 0.2
+    done
+    fail "the window \"$1\" did not close"
+}
 
 echo "wine-test: the installed game"
 wine 'C:\Program Files\Mindora\mindora.exe' &
@@ -107,16 +170,18 @@ game=$!
 
 start=$(window Mindora)
 expect_size "$start" 658 648
-expect_colour "$start" 8 8 '#000080' # navy
+snap "$start"
+colour 8 8 000080 || fail "the start window is not navy"
 photo "$start" "$shots/windows-start.png"
 
 press "$start" 432 544 121 57 # O maturskom
 opis=$(window 'O maturskom')
 expect_size "$opis" 479 560
 photo "$opis" "$shots/windows-opis.png"
-xdotool key --window "$opis" alt+F4
+xdotool key alt+F4
 gone 'O maturskom'
 
+start=$(window Mindora)
 press "$start" 104 544 121 57 # Izbor igara
 igre=$(window 'Izbor igara')
 expect_size "$igre" 503 529
@@ -126,66 +191,87 @@ press "$igre" 88 432 105 33 # Izaberi: Tobrik is the default
 # Tobrik by keyboard: keys 1 to 6 pick the palette's symbols, Enter checks a
 # full row. A row of four picks shows PROVERI beside it; the check hides it.
 # The round ends at a row of four red pegs or after the sixth row: the
-# combination shows on the solution tiles, which were empty tiles.
+# combination shows on the solution tiles, which were empty.
 tobrik=$(window Tobrik)
 expect_size "$tobrik" 734 648
-snap "$tobrik" "$scratch/tobrik-0.png"
+snap "$tobrik"
+cp "$shot" "$scratch/tobrik-fresh.png"
+ended() {
+    local k
+    for k in 1 2 3 4; do
+        ! same "$scratch/tobrik-fresh.png" $((40 + 56 * (k - 1))) 528 45 45 || return 1
+    done
+}
 rows=("1 2 3 4" "5 6 1 2" "3 4 5 6" "2 1 4 3" "6 5 2 1" "4 3 6 5")
 for row in 1 2 3 4 5 6; do
-    ended "$scratch/tobrik-0.png" && break
-    keys=(${rows[row - 1]})
-    xdotool key --window "$tobrik" "${keys[@]}"
-    until_shown "$tobrik" "PROVERI beside row $row" \
-        not_colour 283 $((132 + 64 * (row - 1))) '#000080'
-    # The picks landed in the row, each the palette's picture of its key.
+    read -ra keys <<<"${rows[row - 1]}"
+    xdotool key "${keys[@]}"
+    top=$((104 + 64 * (row - 1)))
+    until_shown "$tobrik" "PROVERI beside row $row" not_colour 284 $((top + 28)) 000080
+    # Each key put its palette symbol's picture in the row.
     for k in 1 2 3 4; do
-        same "$scratch/shot.png" $((40 + 56 * (k - 1))) $((104 + 64 * (row - 1))) \
-            $((392 + 48 * (keys[k - 1] - 1))) 528 ||
+        same "$shot" $((40 + 56 * (k - 1))) "$top" 45 45 $((392 + 48 * (keys[k - 1] - 1))) 528 ||
             fail "Tobrik: key ${keys[k - 1]} did not put its symbol in cell $row,$k"
     done
     [ "$row" = 2 ] && photo "$tobrik" "$shots/windows-tobrik.png"
-    xdotool key --window "$tobrik" Return
-    until_shown "$tobrik" "row $row checked" colour 283 $((132 + 64 * (row - 1))) '#000080'
-    cp "$scratch/shot.png" "$scratch/tobrik-0.png"
+    xdotool key Return
+    until_shown "$tobrik" "row $row checked" colour 284 $((top + 28)) 000080
+    ended && break
 done
-ended "$scratch/tobrik-0.png" || fail "Tobrik: the round did not end after six rows"
+ended || fail "Tobrik: the round did not end after six rows"
+echo "wine-test: Tobrik played to the end by keyboard in $row rows"
 photo "$tobrik" "$shots/windows-tobrik-dobijeno.png"
 press "$tobrik" 176 600 75 25 # Sledeća>
 
-# Asocijacije: a few clues opened, then the final answer typed, one puzzle's
-# after another, until the board opens whole. A wrong answer only closes
-# the editor again.
+# Asocijacije: four clues opened, a word with č typed into column B's editor,
+# then the final answer typed, one puzzle's after another, until the board
+# opens whole (the clue A2, never pressed, turns over). A wrong answer only
+# closes the editor again. After each answer a clue of its own is pressed:
+# once it shows open, the game has handled the keys before it.
 asoc=$(window Asocijacije)
 expect_size "$asoc" 753 693
+snap "$asoc"
+cp "$shot" "$scratch/asoc-fresh.png"
+opened() { # the clue button at (x, y) no longer shows its letter and digit
+    ! same "$scratch/asoc-fresh.png" $(($1 + 8)) $(($2 + 7)) 121 19
+}
 press "$asoc" 104 160 137 33 # A1
 press "$asoc" 460 200 137 33 # B2
 press "$asoc" 164 480 137 33 # V3
 press "$asoc" 460 520 137 33 # G2
-snap "$asoc" "$scratch/asoc-0.png"
+until_shown "$asoc" "the clue G2 open" opened 460 520
+press "$asoc" 370 320 137 33 # B
+xdotool type --delay 50 "ključ"
+photo "$asoc" "$shots/windows-asocijacije.png"
+xdotool key Return
 mapfile -t finals < <("$catalogue" |
     python3 -c 'import json, sys; print(*(p["konacno"] for p in json.load(sys.stdin)), sep="\n")')
 [ "${#finals[@]}" -gt 0 ] || fail "$catalogue printed no puzzles"
+# A3, A4, B1, B3, B4, V1, V2, V4, G1, G3, G4: one for each of the ten puzzles.
+markers=(164,240 194,280 490,160 430,240 400,280 104,560 134,520 194,440 490,560 430,480 400,440)
+[ "${#finals[@]}" -le "${#markers[@]}" ] || fail "more puzzles than clues to mark their answers"
 solved=
-for answer in "${finals[@]}"; do
+for i in "${!finals[@]}"; do
+    answer=${finals[i]}
+    IFS=, read -r x y <<<"${markers[i]}"
     press "$asoc" 248 360 233 33 # konacno
-    until_shown "$asoc" "the final editor" not_same_as "$scratch/asoc-0.png" 248 360 233 33
     xdotool type --delay 50 "$answer"
     xdotool key Return
-    # Closed again: the board as it was (wrong), or with A4 opened (right).
-    until_shown "$asoc" "the answer \"$answer\" judged" closed_or_solved "$scratch/asoc-0.png"
-    if ! same_as "$scratch/asoc-0.png" 134 200 137 33; then
+    press "$asoc" "$x" "$y" 137 33
+    until_shown "$asoc" "the answer \"$answer\" judged" opened "$x" "$y"
+    if opened 134 200; then # A2
         solved=$answer
         break
     fi
 done
 [ -n "$solved" ] || fail "Asocijacije: no puzzle's final answer solved the board"
-echo "wine-test: Asocijacije solved by \"$solved\""
+echo "wine-test: Asocijacije solved by typing \"$solved\""
 photo "$asoc" "$shots/windows-asocijacije-reseno.png"
 press "$asoc" 536 640 75 25 # Početna
 
 # Closing the start window ends the program, with 0.
-start=$(window Mindora)
-xdotool key --window "$start" alt+F4
+window Mindora >/dev/null
+xdotool key alt+F4
 status=0
 wait "$game" || status=$?
 [ "$status" = 0 ] || fail "the game ended with $status when its start window closed"
@@ -201,6 +287,5 @@ left=$(find "$WINEPREFIX/drive_c" -iname '*mindora*' -print)
 if wine reg query "$key" /reg:64 >/dev/null 2>&1; then
     fail "the uninstall left the list entry"
 fi
-wineserver -w
 echo "wine-test: uninstalled: no file, entry or shortcut left"
 echo "wine-test: passed"
