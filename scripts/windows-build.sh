@@ -36,11 +36,13 @@ svg_version=$(version qt6-svg-dev)
 mingw_version="$(version g++-mingw-w64-x86-64-posix) $(version mingw-w64-x86-64-dev)"
 
 # Only what the game uses, and no OpenGL (its software fallback included),
-# which the game never asks for: a smaller Qt that builds faster.
-# Direct2D stays: Qt 6.8's DirectWrite font loader is built only beside it.
-# Debian's tarball drops src/3rdparty/wintab, so tablet events go. The bundled
-# libraries, as the Windows build has no others. No SBOM: it would read the
-# attribution of the wintab folder that is not there.
+# which the game never asks for: a smaller Qt that builds faster. Direct2D
+# stays, as Qt 6.8's DirectWrite font loader is built only beside it
+# (without, qwindowsfontdatabasebase.cpp meets an incomplete type); not its
+# 1.1, which only builds the direct2d platform plugin, a second copy of the
+# windows one. Debian's tarball drops src/3rdparty/wintab, so tablet events
+# go. The bundled libraries, as the Windows build has no others. No SBOM: it
+# would read the attribution of the wintab folder that is not there.
 qt_flags=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -49,7 +51,7 @@ qt_flags=(
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF -DFEATURE_xml=OFF
     -DINPUT_opengl=no -DFEATURE_opengl_dynamic=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
-    -DFEATURE_tabletevent=OFF
+    -DFEATURE_direct2d1_1=OFF -DFEATURE_tabletevent=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_doubleconversion=OFF

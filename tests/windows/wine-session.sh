@@ -47,6 +47,11 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.1
 done
 
+# The Serbian Latin keyboard, which has č, ć, đ, š and ž on keys of their
+# own: xdotool types them as a Serbian player does. (A letter that the
+# keyboard lacks, xdotool types by changing the key map for it, which Wine
+# may read after the key.) Wine reads the keyboard as it starts.
+setxkbmap -layout rs -variant latin
 wineboot --init 2>/dev/null
 wineserver -w
 desktop='HKCU\Control Panel\Desktop'
