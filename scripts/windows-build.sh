@@ -102,8 +102,10 @@ native=$build/native
 cmake -G Ninja -S . -B "$native" -DMINDORA_TESTS=OFF -DMINDORA_BENCH=OFF
 cmake --build "$native" --parallel "$jobs" --target mindora_prerender
 
+# Configured afresh: a build of an earlier Qt names that Qt's folder, which
+# is gone.
 started=$(date +%s)
-"$qt/bin/qt-cmake" -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+"$qt/bin/qt-cmake" --fresh -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
     -DMINDORA_PRERENDER="$native/assets/mindora_prerender" -DMINDORA_BENCH=OFF \
     -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine
