@@ -205,4 +205,6 @@ if [ ${#failed[@]} -gt 0 ]; then
     echo "run.sh: ./run.sh test failed on ${failed[*]} (see its log above)" >&2
     exit 1
 fi
-echo "run.sh: ./run.sh test passed here and on ${others[*]}, and the package's autopkgtest on all three."
+windows=
+[ "$codename" = bookworm ] && windows=", and the Windows build under Wine"
+echo "run.sh: ./run.sh test passed here and on ${others[*]}, and the package's autopkgtest on all three$windows."
