@@ -43,7 +43,9 @@ if [ "$mode" = windows ] && [ "$codename" != bookworm ]; then
 fi
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev)
-[ "$mode" = windows ] && packages=(mmdebstrap)
+# The Debian 13 root is made with mmdebstrap and mounted (mount is not in a
+# minimal system, such as another release's root).
+[ "$mode" = windows ] && packages=(mmdebstrap mount)
 # Installed only where the release has them: without one, run.sh says so and
 # the game and its tests go on.
 optional=()
@@ -88,7 +90,7 @@ if [ "$mode" = test ]; then
     # The Windows build under Wine, on Debian 12 itself (not in a root this
     # run makes): Wine 8, and strings (binutils) to read the shortcut.
     if [ "$codename" = bookworm ] && [ "${MINDORA_IN_FRESH_ROOT:-}" != 1 ]; then
-        packages+=(wine wine64 binutils mmdebstrap)
+        packages+=(wine wine64 binutils mmdebstrap mount)
     fi
 fi
 
