@@ -28,12 +28,13 @@ codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 # /var/cache/mindora, which the root shares, and build-windows/ is the same
 # folder inside the root and out, so that the test files its build wrote
 # name the right paths here. Run with root's rights (it mounts and chroots).
+# (Called as a condition too, where set -e does not hold: each step says.)
 windows_build() {
-    mkdir -p build-windows
-    "${sudo[@]}" scripts/in-release.sh --bind /var/cache/mindora --bind "$PWD/build-windows" \
-        trixie env CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL" \
-        scripts/windows-build.sh "$PWD/build-windows"
-    "${sudo[@]}" chown -R --reference=. build-windows
+    mkdir -p build-windows &&
+        "${sudo[@]}" scripts/in-release.sh --bind /var/cache/mindora --bind "$PWD/build-windows" \
+            trixie env CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL" \
+            scripts/windows-build.sh "$PWD/build-windows" &&
+        "${sudo[@]}" chown -R --reference=. build-windows
 }
 if [ "$mode" = windows ] && [ "$codename" != bookworm ]; then
     echo "The Windows build is made on Debian 12 (with Debian 13's Qt 6.8 in a root of its own)."

@@ -97,13 +97,13 @@ if [ ! -e "$qt/.complete" ]; then
     rm -rf "$work"
 fi
 
-# The pictures are drawn on this machine, by a prerender built for it.
+# The pictures are drawn on this machine, by a prerender built for it. Both
+# builds are configured afresh: BUILDDIR may hold a build of an earlier Qt,
+# whose folder is gone, or one made at another path (another release's root).
 native=$build/native
-cmake -G Ninja -S . -B "$native" -DMINDORA_TESTS=OFF -DMINDORA_BENCH=OFF
+cmake --fresh -G Ninja -S . -B "$native" -DMINDORA_TESTS=OFF -DMINDORA_BENCH=OFF
 cmake --build "$native" --parallel "$jobs" --target mindora_prerender
 
-# Configured afresh: a build of an earlier Qt names that Qt's folder, which
-# is gone.
 started=$(date +%s)
 "$qt/bin/qt-cmake" --fresh -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
     -DMINDORA_PRERENDER="$native/assets/mindora_prerender" -DMINDORA_BENCH=OFF \
