@@ -5,19 +5,48 @@
 #                root of this release, and the same as here on the other two
 #                of 12, 13 and unstable, each in a fresh root (scripts/in-release.sh)
 #                that runs the autopkgtest too, unless MINDORA_THIS_RELEASE_ONLY=1.
+#                On Debian 12 itself, the Windows build too, tested under Wine.
+# ./run.sh windows  on Debian 12, as root or with sudo: builds the game for
+#                64-bit Windows in a fresh Debian 13 root (scripts/windows-build.sh),
+#                into build-windows/: the installer mindora-VERSION-setup.exe and a
+#                portable mindora.exe.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-play}
 case "$mode" in
-play | test) ;;
+play | test | windows) ;;
 *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|windows" >&2
     exit 2
     ;;
 esac
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+
+# The Windows build runs on Debian 12, in a Debian 13 root whose Qt 6.8 is
+# the host Qt of the Qt it builds for Windows. The built Qt is kept in
+# /var/cache/mindora, which the root shares, and build-windows/ is the same
+# folder inside the root and out, so that the test files its build wrote
+# name the right paths here. Run with root's rights (it mounts and chroots).
+# (Called as a condition too, where set -e does not hold: each step says.)
+windows_build() {
+    mkdir -p build-windows &&
+        "${sudo[@]}" scripts/in-release.sh --bind /var/cache/mindora --bind "$PWD/build-windows" \
+            trixie env CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL" \
+            scripts/windows-build.sh "$PWD/build-windows" &&
+        "${sudo[@]}" chown -R --reference=. build-windows
+}
+if [ "$mode" = windows ] && [ "$codename" != bookworm ]; then
+    echo "The Windows build is made on Debian 12 (with Debian 13's Qt 6.8 in a root of its own)."
+    echo "From this Debian ${codename:-release}, as root, in a fresh Debian 12 root:"
+    echo "  scripts/in-release.sh --bind /var/cache/mindora --copy-out build-windows bookworm ./run.sh windows"
+    exit 1
+fi
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev)
+# The Debian 13 root is made with mmdebstrap and mounted (mount is not in a
+# minimal system, such as another release's root).
+[ "$mode" = windows ] && packages=(mmdebstrap mount)
 # Installed only where the release has them: without one, run.sh says so and
 # the game and its tests go on.
 optional=()
@@ -65,6 +94,11 @@ if [ "$mode" = test ]; then
     # is made with mmdebstrap.
     packages+=(git)
     [ "${MINDORA_THIS_RELEASE_ONLY:-}" = 1 ] || packages+=(mmdebstrap)
+    # The Windows build under Wine, on Debian 12 itself (not in a root this
+    # run makes): Wine 8, and strings (binutils) to read the shortcut.
+    if [ "$codename" = bookworm ] && [ "${MINDORA_IN_FRESH_ROOT:-}" != 1 ]; then
+        packages+=(wine wine64 binutils mmdebstrap mount)
+    fi
 fi
 
 installed() {
@@ -100,6 +134,11 @@ fi
 # The builds are declared in CMakePresets.json; a plain `cmake --build` runs one
 # job unless told otherwise.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+if [ "$mode" = windows ]; then
+    windows_build
+    ls -l build-windows/mindora.exe build-windows/mindora-*-setup.exe
+    exit 0
+fi
 cmake --preset default
 
 if [ "$mode" = play ]; then
@@ -133,6 +172,17 @@ rm -rf "$probe"
 package=build/packaging/test-deb/out
 [ "${MINDORA_IN_FRESH_ROOT:-}" = 1 ] && packaging/autopkgtest.sh "$package"
 
+# The Windows build, tested under Wine (tests/windows), on Debian 12 itself.
+failed=()
+if [ "$codename" = bookworm ] && [ "${MINDORA_IN_FRESH_ROOT:-}" != 1 ]; then
+    if windows_build; then
+        tests/windows/wine-test.sh build-windows build/tests/accessibility/katalog_dump ||
+            failed+=("Windows (under Wine)")
+    else
+        failed+=("Windows (its build)")
+    fi
+fi
+
 # Debian 12, 13 and unstable (where Debian builds its next release) all run
 # this tree: from 12 or 13, the same command on the other two. Unstable calls
 # itself forky, as testing does, so it starts no others. One root after the
@@ -140,8 +190,13 @@ package=build/packaging/test-deb/out
 # namespaces, where their X servers' abstract sockets would collide and by_ear
 # would find the other root's Orca. A failure on one release does not stop the
 # next; any fails the run.
-[ "${MINDORA_THIS_RELEASE_ONLY:-}" = 1 ] && exit 0
-codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ "${MINDORA_THIS_RELEASE_ONLY:-}" = 1 ]; then
+    [ ${#failed[@]} -eq 0 ] || {
+        echo "run.sh: ./run.sh test failed on ${failed[*]} (see its log above)" >&2
+        exit 1
+    }
+    exit 0
+fi
 case "$codename" in
 bookworm) others=(trixie sid) ;;
 trixie) others=(bookworm sid) ;;
@@ -150,7 +205,6 @@ trixie) others=(bookworm sid) ;;
     exit 0
     ;;
 esac
-failed=()
 "${sudo[@]}" scripts/in-release.sh --copy "$package" "$codename" packaging/autopkgtest.sh /root/out ||
     failed+=("$codename (autopkgtest)")
 for release in "${others[@]}"; do
@@ -160,4 +214,6 @@ if [ ${#failed[@]} -gt 0 ]; then
     echo "run.sh: ./run.sh test failed on ${failed[*]} (see its log above)" >&2
     exit 1
 fi
-echo "run.sh: ./run.sh test passed here and on ${others[*]}, and the package's autopkgtest on all three."
+windows=
+[ "$codename" = bookworm ] && windows=", and the Windows build under Wine"
+echo "run.sh: ./run.sh test passed here and on ${others[*]}, and the package's autopkgtest on all three$windows."

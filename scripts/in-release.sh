@@ -3,7 +3,7 @@
 # that release, made with mmdebstrap from the Debian mirror the host's apt
 # already uses, holding a clone of this tree's current commit: what a fresh
 # checkout of it gives, as CI has. Needs root, for the root's mounts and chroot.
-# usage: scripts/in-release.sh [--arch ARCH] [--copy PATH]... CODENAME COMMAND...
+# usage: scripts/in-release.sh [--arch ARCH] [--copy PATH]... [--bind DIR]... [--copy-out PATH]... CODENAME COMMAND...
 #   e.g. scripts/in-release.sh trixie ./run.sh test
 #        scripts/in-release.sh --arch arm64 bookworm ./run.sh test
 # With --arch, the root is of that Debian architecture: i386 runs as Debian's
@@ -11,6 +11,11 @@
 # through qemu-user-static, which binfmt-support registers.
 # --copy PATH puts a copy of PATH (a file or a folder) in the root's /root,
 # for a command that needs more than the commit: a package built here.
+# --bind DIR makes the host's folder DIR (made if missing) the root's DIR,
+# at the same path: for what a command keeps (a cache) or hands back (a
+# build, whose files name their own paths).
+# --copy-out PATH copies the root's PATH, relative to its clone of the tree,
+# back to this tree once the command has succeeded: what it built.
 # The release's base system is kept in $MINDORA_ROOT_CACHE (default
 # /var/cache/mindora) and made again once a day old; every run unpacks it
 # into a folder of its own, so that the command starts from a clean system.
@@ -18,16 +23,20 @@ set -euo pipefail
 host_arch=$(dpkg --print-architecture)
 arch=$host_arch
 copies=()
+binds=()
+outs=()
 while [ $# -ge 2 ]; do
     case "$1" in
     --arch) arch=$2 ;;
     --copy) copies+=("$(realpath "$2")") ;;
+    --bind) binds+=("$(mkdir -p "$2" && realpath "$2")") ;;
+    --copy-out) outs+=("$2") ;;
     *) break ;;
     esac
     shift 2
 done
 if [ $# -lt 2 ] || [ -z "$arch" ]; then
-    echo "usage: $0 [--arch ARCH] [--copy PATH]... CODENAME COMMAND..." >&2
+    echo "usage: $0 [--arch ARCH] [--copy PATH]... [--bind DIR]... [--copy-out PATH]... CODENAME COMMAND..." >&2
     exit 2
 fi
 release=$1
@@ -115,6 +124,9 @@ cleanup() {
     # Every step runs, whatever one before it returned: the mounts come down.
     set +e
     end_inside
+    for dir in "${binds[@]}"; do
+        umount "$root$dir" 2>/dev/null || true
+    done
     umount -R "$root/tmp" "$root/dev" "$root/sys" "$root/proc" 2>/dev/null || true
     if grep -qF " $root/" /proc/mounts; then
         echo "in-release: $root still has mounts; left in place" >&2
@@ -139,8 +151,19 @@ mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
 mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
 mount -t tmpfs tmpfs "$root/tmp"
+for dir in "${binds[@]}"; do
+    mkdir -p "$root$dir"
+    mount --bind "$dir" "$root$dir"
+done
 
 echo "in-release: $* at $(git -c safe.directory='*' -C "$source" rev-parse --short HEAD) on $release ($(cat "$root/etc/debian_version")), $arch"
 # The root's run covers its own release only; what it installs stays in the root.
 "${enter[@]}" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     MINDORA_THIS_RELEASE_ONLY=1 MINDORA_IN_FRESH_ROOT=1 bash -c 'cd /root/mindora && "$@"' in-release "$@"
+for path in "${outs[@]}"; do
+    rm -rf "${source:?}/$path"
+    mkdir -p "$(dirname "$source/$path")"
+    cp -a "$root/root/mindora/$path" "$source/$path"
+    # Owned as the tree is, which need not be root's.
+    chown -R --reference="$source" "$source/$path"
+done

@@ -81,7 +81,10 @@ Forms::Forms(Others others)
     QGuiApplication::setDesktopFileName(QStringLiteral(MINDORA_ID));
     QApplication::setWindowIcon(artIcon(QStringLiteral("mindora")));
     startupMark("application");
+#ifndef Q_OS_WIN
+    // Windows has a Tahoma of its own.
     loadTahoma();
+#endif
     startupMark("Tahoma");
 
     Mindora = (mindora_ = std::make_unique<TMindora>()).get();
@@ -150,7 +153,12 @@ std::unique_ptr<Forms> startMindora()
 
 int runMindora(int &argc, char **argv)
 {
+#ifndef Q_OS_WIN
+    // Windows has one window system, and Wine passes DISPLAY and
+    // WAYLAND_DISPLAY through: a choice made from them would leave Qt without
+    // a platform it has.
     requestQtPlatform(argc, argv); // X11 where a desktop offers it beside Wayland
+#endif
     const QApplication application(argc, argv);
     startupMark("QApplication");
     const auto forms = startMindora();
