@@ -4,6 +4,8 @@
 # server without a window manager, and prints the contrast of what lies on the
 # fixed backgrounds (scripts/contrast.py). Builds nothing.
 # usage: scripts/colour-shots.sh PROGRAM OUTPUT-FOLDER
+#   SHOTS_SCREEN=WxH: a screen of that size (1280x1024), a small one where
+#   the windows are drawn smaller (with QT_SCALE_FACTOR for its scale)
 set -euo pipefail
 [ $# -eq 2 ] || {
     echo "usage: $0 PROGRAM OUTPUT-FOLDER" >&2
@@ -13,7 +15,7 @@ program=$(realpath "$1")
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${SHOTS_IN_XVFB:-}" != 1 ]; then
-    SHOTS_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$program" "$out"
+    SHOTS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${SHOTS_SCREEN:-1280x1024}x24" bash "$0" "$program" "$out"
 fi
 mkdir -p "$out"
 
