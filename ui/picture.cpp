@@ -49,14 +49,21 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     const QPixmap picture = pixmap();
-    const qreal ratio = devicePixelRatio();
-    if (picture.isNull() || picture.devicePixelRatio() == ratio) {
+    if (picture.isNull()) {
         QLabel::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatio();
+    QPainter painter(this);
+    if (picture.devicePixelRatio() == ratio) {
+        // Pixel for pixel. Qt 6.8's label asks for its picture again at its
+        // size rounded to whole pixels, which scales a picture drawn at a
+        // size that is not.
+        painter.drawPixmap(QPointF(), picture);
     } else {
         // A drawing of another density, where the build drew none at this
         // one: scaled smoothly as it is painted, onto the whole device pixels
         // the picture covers, so that no copy at this density is kept.
-        QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSize pixels = (picture.deviceIndependentSize() * ratio).toSize();
         painter.drawPixmap(QRectF(QPointF(), QSizeF(pixels) / ratio), picture,

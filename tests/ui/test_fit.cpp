@@ -171,12 +171,11 @@ const std::map<QString, std::pair<QString, QSize>> pictures{
     {QStringLiteral("izvezda"), {QStringLiteral("zvezda"), {45, 45}}},
 };
 
-// Fails the test unless each picture is its SVG drawn at its size at the
+// Fails the test unless each picture paints its SVG drawn at its size at the
 // window's factor, in the monitor's device pixels: exactly, or without the
-// SVG plugin close to it, smoothly scaled from a drawing. Judged by its
-// pixels: Qt 6.11 gave one tile's picture a density a hundredth off. The
-// title is scaled from a drawing as it paints, as on any screen the build
-// drew it for none, and is judged by what it paints.
+// SVG plugin close to it, smoothly scaled from a drawing. The title is
+// scaled from a drawing as it paints, as on any screen the build drew it
+// for none.
 bool picturesDrawnAtFactor(const Form *window)
 {
     const qreal density = window->screen()->devicePixelRatio();
@@ -187,10 +186,8 @@ bool picturesDrawnAtFactor(const Form *window)
         const QSize pixels = (QSizeF(picture.second) * window->factor() * density).toSize();
         const QImage svg =
             renderSvg(QStringLiteral(MINDORA_ASSETS_DIR "/%1.svg").arg(picture.first), pixels);
-        const bool title = name == QStringLiteral("Image1");
-        const double db =
-            psnr(title ? painted(box, pixels, density) : box->pixmap().toImage(), svg);
-        if (db < (title ? 35 : withoutSvg() ? 25 : INFINITY))
+        const double db = psnr(painted(box, pixels, density), svg);
+        if (db < (name == QStringLiteral("Image1") ? 35 : withoutSvg() ? 25 : INFINITY))
             return neuspeh(QStringLiteral("%1: %2 dB from its SVG at %3x%4")
                                .arg(name)
                                .arg(db)
