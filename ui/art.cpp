@@ -105,13 +105,9 @@ QPixmap artFitted(const QString &name, QSize size, qreal factor, qreal density)
 {
     // The title, whose SVG would take longer to draw than the rest of the
     // start, is shown as at a density the build drew none at: a drawing that
-    // a PictureBox scales smoothly as it paints. Its density counts the
-    // factor in, so that its size is the fitted one.
-    if (!QResource(QStringLiteral(":/art/%1.svg").arg(name)).isValid()) {
-        QImage image = drawingAt(name, size, factor * density);
-        image.setDevicePixelRatio(image.devicePixelRatio() / factor);
-        return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
-    }
+    // a PictureBox scales smoothly as it paints, to the fitted size.
+    if (!QResource(QStringLiteral(":/art/%1.svg").arg(name)).isValid())
+        return QPixmap::fromImage(drawingAt(name, size, factor * density), Qt::NoOpaqueDetection);
     // The pictures the build draws at every density, whose edges would blur
     // scaled, are drawn from their SVG at the fitted size.
     const QSize pixels = (QSizeF(size) * factor * density).toSize().expandedTo({1, 1});

@@ -16,12 +16,13 @@ void PictureBox::showArt(const QString &name, QSize size)
     art_ = name;
     artSize_ = size;
     source_ = nullptr;
-    setPixmap(art(name, size));
+    const QPixmap picture = art(name, size);
+    setPicture(picture, picture.deviceIndependentSize());
 }
 
 void PictureBox::copyPicture(const PictureBox &source, const QString &name)
 {
-    setPixmap(source.pixmap());
+    setPicture(source.picture_, source.shown_);
     setAccessibleName(name);
     art_.clear();
     source_ = source.source_ ? source.source_ : &source;
@@ -30,13 +31,24 @@ void PictureBox::copyPicture(const PictureBox &source, const QString &name)
 void PictureBox::redraw(qreal factor, qreal density)
 {
     if (!art_.isEmpty())
-        setPixmap(factor == 1 ? art(art_, artSize_) : artFitted(art_, artSize_, factor, density));
+        setPicture(factor == 1 ? art(art_, artSize_) : artFitted(art_, artSize_, factor, density),
+                   QSizeF(artSize_) * factor);
 }
 
 void PictureBox::recopy()
 {
     if (source_)
-        setPixmap(source_->pixmap());
+        setPicture(source_->picture_, source_->shown_);
+}
+
+void PictureBox::setPicture(const QPixmap &picture, QSizeF shown)
+{
+    shown_ = shown;
+    // Kept as given: Qt 6.8 and later keep a label's picture as an icon and
+    // hand it back, and paint it, at the label's size rounded to whole pixels.
+    picture_ = picture;
+    // The label's own copy gives it its size and a screen reader its role.
+    setPixmap(picture);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
@@ -48,24 +60,22 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    const QPixmap picture = pixmap();
+    const QPixmap &picture = picture_;
     if (picture.isNull()) {
         QLabel::paintEvent(event);
         return;
     }
     const qreal ratio = devicePixelRatio();
     QPainter painter(this);
-    if (picture.devicePixelRatio() == ratio) {
-        // Pixel for pixel. Qt 6.8's label asks for its picture again at its
-        // size rounded to whole pixels, which scales a picture drawn at a
-        // size that is not.
+    if (picture.devicePixelRatio() == ratio && picture.deviceIndependentSize() == shown_) {
         painter.drawPixmap(QPointF(), picture);
     } else {
         // A drawing of another density, where the build drew none at this
-        // one: scaled smoothly as it is painted, onto the whole device pixels
-        // the picture covers, so that no copy at this density is kept.
+        // one, or of the title in a window drawn smaller: scaled smoothly as
+        // it is painted, onto the whole device pixels the picture covers, so
+        // that no copy at this density is kept.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize pixels = (picture.deviceIndependentSize() * ratio).toSize();
+        const QSize pixels = (shown_ * ratio).toSize();
         painter.drawPixmap(QRectF(QPointF(), QSizeF(pixels) / ratio), picture,
                            QRectF(picture.rect()));
     }

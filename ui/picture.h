@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -40,6 +41,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void setPicture(const QPixmap &picture, QSizeF shown);
+
+    QPixmap picture_;
+    // The size the picture is shown at, in pixels: its own, or smaller in a
+    // window drawn smaller.
+    QSizeF shown_;
     QString art_;
     QSize artSize_;
     // The control that shows the copied picture as its own.
