@@ -43,9 +43,10 @@ void PictureBox::recopy()
 
 void PictureBox::setPicture(const QPixmap &picture, QSizeF shown)
 {
+    // Kept here with the size it is shown at: in a window drawn smaller the
+    // title is shown smaller than its drawing, which the label's own copy
+    // cannot say. It is painted as it was given.
     shown_ = shown;
-    // Kept as given: Qt 6.8 and later keep a label's picture as an icon and
-    // hand it back, and paint it, at the label's size rounded to whole pixels.
     picture_ = picture;
     // The label's own copy gives it its size and a screen reader its role.
     setPixmap(picture);
