@@ -38,12 +38,14 @@ QFont scaledFont(QFont font, qreal factor)
 // all alike, so a window it has not framed yet is fitted for that one.
 QMargins lastFrame = standardFrame;
 
-// The monitor's work area, a pixel shorter at its far edges where its
-// density is fractional: there a window's edges, rounded to device pixels,
-// can land up to a pixel further than they lie in pixels.
+// The monitor's work area, within the monitor: Qt 6.11 gives the area's
+// offset from the monitor's corner in device pixels at a fractional scale,
+// so that it reaches past the monitor's edge. A pixel shorter at its far
+// edges where the density is fractional: there a window's edges, rounded to
+// device pixels, can land up to a pixel further than they lie in pixels.
 QRect workArea(const QScreen *screen)
 {
-    const QRect area = screen->availableGeometry();
+    const QRect area = screen->availableGeometry().intersected(screen->geometry());
     const qreal density = screen->devicePixelRatio();
     return density == std::floor(density) ? area : area.adjusted(0, 0, -1, -1);
 }
