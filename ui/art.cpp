@@ -2,7 +2,6 @@
 
 #include "raw.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QResource>
@@ -60,18 +59,6 @@ QImage drawingAt(const QString &name, QSize size, qreal density)
     return image;
 }
 
-} // namespace
-
-QPixmap art(const QString &name, QSize size)
-{
-    // Not searched for transparent pixels: the build marked the opaque
-    // drawings opaque, and the search would read every byte at once.
-    return QPixmap::fromImage(drawingAt(name, size, qGuiApp->devicePixelRatio()),
-                              Qt::NoOpaqueDetection);
-}
-
-namespace {
-
 // The picture drawn from its SVG, a null image without Qt's SVG plugin.
 QImage fromSvg(const QString &name, QSize pixels)
 {
@@ -81,25 +68,15 @@ QImage fromSvg(const QString &name, QSize pixels)
     return reader.read();
 }
 
-// The build's drawing of a picture at the smallest density it drew that is
-// at least the one asked for, else at its largest: made smaller, a drawing
-// keeps its edges better than made larger.
-QImage nearestDrawing(const QString &name, QSize size, qreal density)
-{
-    const QString stem = QStringLiteral("%1-%2x%3@").arg(name).arg(size.width()).arg(size.height());
-    qreal above = 0;
-    qreal largest = 0;
-    for (const QString &file :
-         QDir(QStringLiteral(":/art")).entryList({stem + QStringLiteral("*.px")})) {
-        const qreal drawn = QStringView(file).mid(stem.size()).chopped(3).toDouble();
-        largest = qMax(largest, drawn);
-        if (drawn >= density && (above == 0 || drawn < above))
-            above = drawn;
-    }
-    return artDrawnAhead(name, size, above > 0 ? above : largest);
-}
-
 } // namespace
+
+QPixmap art(const QString &name, QSize size)
+{
+    // Not searched for transparent pixels: the build marked the opaque
+    // drawings opaque, and the search would read every byte at once.
+    return QPixmap::fromImage(drawingAt(name, size, qGuiApp->devicePixelRatio()),
+                              Qt::NoOpaqueDetection);
+}
 
 QPixmap artFitted(const QString &name, QSize size, qreal factor, qreal density)
 {
@@ -113,7 +90,7 @@ QPixmap artFitted(const QString &name, QSize size, qreal factor, qreal density)
     const QSize pixels = (QSizeF(size) * factor * density).toSize().expandedTo({1, 1});
     QImage image = fromSvg(name, pixels);
     if (image.isNull())
-        image = nearestDrawing(name, size, factor * density)
+        image = drawingAt(name, size, factor * density)
                     .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(density);
     return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);

@@ -18,7 +18,7 @@ QPixmap art(const QString &name, QSize size);
 // density. A picture the build draws at every density (assets/CMakeLists.txt,
 // SHARP) is drawn from its SVG at that size in device pixels, through Qt's
 // SVG image plugin, loaded only here; where the plugin is missing, the
-// build's nearest drawing scaled smoothly. The title is its nearest drawing,
+// build's drawing as art() picks it, scaled smoothly. The title is that drawing,
 // which a PictureBox scales as it paints.
 QPixmap artFitted(const QString &name, QSize size, qreal factor, qreal density);
 
